@@ -1,0 +1,25 @@
+# Thin driver over CMake: `make run` builds and starts the program, `make test` runs every test.
+JOBS ?= $(shell nproc)
+
+.PHONY: all run test build build-san clean
+
+all: build
+
+build:
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build build -j $(JOBS)
+
+build-san:
+	cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DKESTA_SANITIZE=ON >/dev/null
+	cmake --build build-san -j $(JOBS)
+
+run: build
+	mkdir -p run
+	cd run && ../build/TAVORIN
+
+test: build build-san
+	cd build && ctest --output-on-failure -j $(JOBS)
+	cd build-san && ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf build build-san

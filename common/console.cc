@@ -1,0 +1,85 @@
+#include "common/console.h"
+
+#include "common/input_parse.h"
+#include "common/picture_mask.h"
+#include "common/program_end.h"
+
+namespace kesta {
+
+namespace {
+constexpr std::string_view kRedo = "Redo from start";
+}  // namespace
+
+void Console::Clear() {
+  io_.ClearScreen();
+  at_line_start_ = true;
+}
+
+void Console::Line(std::string_view text) {
+  io_.Write(text);
+  io_.Write("\n");
+  at_line_start_ = true;
+}
+
+void Console::Text(std::string_view text) {
+  if (text.empty()) return;
+  io_.Write(text);
+  at_line_start_ = text.back() == '\n';
+}
+
+void Console::Number(float value, std::string_view mask) { Text(FormatWithMask(mask, value)); }
+
+void Console::NumberLine(float value, std::string_view mask) {
+  Line(FormatWithMask(mask, value));
+}
+
+void Console::Lines(std::span<const std::string_view> lines) {
+  for (std::string_view line : lines) Line(line);
+}
+
+void Console::Lines(std::initializer_list<std::string_view> lines) {
+  for (std::string_view line : lines) Line(line);
+}
+
+void Console::BlankLines(int count) {
+  for (int i = 0; i < count; ++i) Line();
+}
+
+void Console::Rule(int count, char c) { Line(std::string(count, c)); }
+
+std::string Console::ReadAnswer(std::string_view prompt) {
+  Text(prompt);
+  std::string line;
+  ReadStatus status = io_.ReadLine(&line);
+  at_line_start_ = true;  // the echo (or the terminal) ended the line
+  if (status == ReadStatus::kEnd) throw EndOfInput{};
+  if (status == ReadStatus::kBreak) throw BreakKey{};
+  return line;
+}
+
+float Console::NumberPrompt(std::string_view prompt) {
+  for (;;) {
+    std::optional<float> value = ParseNumberAnswer(ReadAnswer(prompt));
+    if (value) return *value;
+    Line(kRedo);
+  }
+}
+
+std::string Console::TextPrompt(std::string_view prompt) {
+  for (;;) {
+    std::optional<std::string> text = ParseTextAnswer(ReadAnswer(prompt));
+    if (text) return *text;
+    Line(kRedo);
+  }
+}
+
+bool Console::SendToPrinter(PrinterPage& page) {
+  std::string error = io_.Print(page.Job());
+  if (error.empty()) return true;
+  if (!at_line_start_) Line();
+  Line(error);
+  NumberPrompt(kContinuePrompt);
+  return false;
+}
+
+}  // namespace kesta

@@ -1,0 +1,22 @@
+#ifndef KESTA_COMMON_PICTURE_MASK_H_
+#define KESTA_COMMON_PICTURE_MASK_H_
+
+#include <string>
+#include <string_view>
+
+namespace kesta {
+
+// Formats `value` with a picture mask such as "  $##,###.##" or "##.##%".
+//
+// The number field is the run from the first to the last '#'; it holds '#' digit
+// positions, optional commas before the '.' (each asks for thousands separators and
+// counts as one more position) and at most one '.'. Characters outside the field are
+// copied as they are. The value is rounded from its exact binary value to the field's
+// decimals, halves away from zero, and right-aligned left of the point; a value below 1
+// gets a "0" before the point when there is room; a value that rounds to zero never
+// shows a minus sign. A number wider than the field is printed in full after a "%".
+std::string FormatWithMask(std::string_view mask, float value);
+
+}  // namespace kesta
+
+#endif  // KESTA_COMMON_PICTURE_MASK_H_

@@ -1,0 +1,194 @@
+#include "common/posix_io.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+namespace kesta {
+namespace {
+
+volatile sig_atomic_t g_break_pressed = 0;
+
+// The terminal mode saved while "Hit any key" has it in non-canonical mode.
+struct termios g_saved_mode;
+volatile sig_atomic_t g_mode_saved = 0;
+
+// Longest line kept from the input; the rest of a longer line is read and dropped. It
+// is far above the longest valid answer, so a dropped tail never turns a bad answer good.
+constexpr size_t kMaxKeptLine = 4096;
+
+void RestoreTerminal() {
+  if (g_mode_saved) {
+    tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_mode);
+    g_mode_saved = 0;
+  }
+}
+
+void OnBreak(int) { g_break_pressed = 1; }
+
+void OnTerminate(int signal_number) {
+  RestoreTerminal();
+  ::signal(signal_number, SIG_DFL);
+  ::raise(signal_number);
+}
+
+bool WriteAll(int fd, std::string_view data, int* error_number) {
+  while (!data.empty()) {
+    ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      *error_number = errno;
+      return false;
+    }
+    data.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+std::string PrintToFile(const char* path, std::string_view job) {
+  int fd = ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return "Device timeout";
+  int error_number = 0;
+  bool ok = WriteAll(fd, job, &error_number);
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error_number = errno;
+  }
+  return ok ? "" : PrinterWriteErrorText(error_number);
+}
+
+// Runs `command` with /bin/sh and hands it the job on its standard input. Its standard
+// output goes to /dev/null so that messages of a print queue do not land on the screen.
+std::string PrintToCommand(const char* command, std::string_view job) {
+  int pipe_fds[2];
+  if (::pipe2(pipe_fds, O_CLOEXEC) != 0) return "Device timeout";
+  pid_t pid = ::fork();
+  if (pid < 0) {
+    ::close(pipe_fds[0]);
+    ::close(pipe_fds[1]);
+    return "Device timeout";
+  }
+  if (pid == 0) {
+    ::dup2(pipe_fds[0], STDIN_FILENO);
+    int null_fd = ::open("/dev/null", O_WRONLY);
+    if (null_fd >= 0) ::dup2(null_fd, STDOUT_FILENO);
+    ::signal(SIGPIPE, SIG_DFL);
+    ::signal(SIGINT, SIG_DFL);
+    ::execl("/bin/sh", "sh", "-c", command, static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(pipe_fds[0]);
+  int error_number = 0;
+  bool ok = WriteAll(pipe_fds[1], job, &error_number);
+  ::close(pipe_fds[1]);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  bool exited_well = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return ok && exited_well ? "" : "Device fault";
+}
+
+}  // namespace
+
+std::string PrinterWriteErrorText(int error_number) {
+  if (error_number == ENOSPC || error_number == EDQUOT) return "Out of paper";
+  return "Device I/O error";
+}
+
+void InstallSignalHandlers() {
+  struct sigaction action;
+  std::memset(&action, 0, sizeof action);
+  sigemptyset(&action.sa_mask);
+  action.sa_handler = OnBreak;
+  action.sa_flags = 0;  // no SA_RESTART: a waiting read returns with EINTR
+  sigaction(SIGINT, &action, nullptr);
+  action.sa_handler = OnTerminate;
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGHUP, &action, nullptr);
+  ::signal(SIGPIPE, SIG_IGN);
+}
+
+PosixIo::PosixIo()
+    : input_is_terminal_(::isatty(STDIN_FILENO) == 1),
+      output_is_terminal_(::isatty(STDOUT_FILENO) == 1) {}
+
+PosixIo::~PosixIo() {
+  Flush();
+  RestoreTerminal();
+}
+
+void PosixIo::Write(std::string_view text) { pending_ += text; }
+
+void PosixIo::Flush() {
+  int ignored = 0;
+  WriteAll(STDOUT_FILENO, pending_, &ignored);
+  pending_.clear();
+}
+
+void PosixIo::ClearScreen() {
+  const char* term = std::getenv("TERM");
+  bool dumb = term != nullptr && std::strcmp(term, "dumb") == 0;
+  pending_ += output_is_terminal_ && !dumb ? "\x1b[H\x1b[2J" : "\f";
+}
+
+ReadStatus PosixIo::ReadLine(std::string* line) {
+  Flush();
+  line->clear();
+  bool any = false;
+  for (;;) {
+    if (g_break_pressed) return ReadStatus::kBreak;
+    char c;
+    ssize_t n = ::read(STDIN_FILENO, &c, 1);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return ReadStatus::kEnd;
+    }
+    if (n == 0) {
+      if (!any) return ReadStatus::kEnd;
+      break;  // a last line without its line end still counts
+    }
+    any = true;
+    if (c == '\n') break;
+    if (line->size() < kMaxKeptLine) line->push_back(c);
+  }
+  if (!line->empty() && line->back() == '\r') line->pop_back();
+  if (!input_is_terminal_) {
+    Write(*line);
+    Write("\n");
+  }
+  return ReadStatus::kLine;
+}
+
+void PosixIo::WaitForKey() {
+  Flush();
+  if (input_is_terminal_ && tcgetattr(STDIN_FILENO, &g_saved_mode) == 0) {
+    g_mode_saved = 1;
+    struct termios raw = g_saved_mode;
+    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+  }
+  // A break that led here has been handled; a new one ends the wait like a key.
+  g_break_pressed = 0;
+  char c;
+  while (::read(STDIN_FILENO, &c, 1) < 0 && errno == EINTR && !g_break_pressed) {
+  }
+  RestoreTerminal();
+}
+
+std::string PosixIo::Print(std::string_view job) {
+  const char* printer = std::getenv("KESTA_PRINTER");
+  if (printer == nullptr || *printer == '\0') return PrintToFile("LPT1.PRN", job);
+  if (printer[0] == '|') return PrintToCommand(printer + 1, job);
+  return PrintToFile(printer, job);
+}
+
+}  // namespace kesta

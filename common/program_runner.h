@@ -1,0 +1,37 @@
+#ifndef KESTA_COMMON_PROGRAM_MAIN_H_
+#define KESTA_COMMON_PROGRAM_MAIN_H_
+
+#include <functional>
+#include <string>
+
+#include "common/console.h"
+#include "common/file_system.h"
+
+namespace kesta {
+
+// How a program's screens end: the normal exit, or the hand-over that starts the other
+// program in place of this one.
+enum class Outcome { kExit, kStartOtherProgram };
+
+struct ProgramInfo {
+  const char* name;           // "TAVORIN"
+  const char* other_program;  // "TAVORINM"
+  const char* usage;          // the --help text
+};
+
+using ProgramBody = std::function<Outcome(Console&, FileSystem&)>;
+
+// The top level of both programs: reads the command line, runs `body` on the real
+// console and the working directory, and ends the process the way design requires:
+// status 0 after the normal exit, 1 after a fatal error (error text, then "Hit any key to
+// return to system"), 2 for a bad command line, 3 at end of input, 130 after the break
+// key. On kStartOtherProgram the other program replaces this one (execv).
+int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body);
+
+// The path of program `name`: in the working directory, else beside the running
+// executable `self`. Empty when neither exists.
+std::string FindProgram(const std::string& name, const std::string& self);
+
+}  // namespace kesta
+
+#endif  // KESTA_COMMON_PROGRAM_MAIN_H_

@@ -1,0 +1,24 @@
+// TAVORIN: the KESTA main program.
+#include "common/program_runner.h"
+#include "main/main_program.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "TAVORIN - KESTA income protection (disability insurance) financial planner\n"
+    "\n"
+    "Usage: TAVORIN\n"
+    "\n"
+    "Start it without arguments in the working directory that holds your analysis.\n"
+    "It keeps its files there: OPNS.CTR (control record), DISA.DAT to DISD.DAT (saved\n"
+    "analysis) and DISF.DAT to DISI.DAT (hand-over files). The planning module\n"
+    "TAVORINM is started from the main menu and hands back when you leave it.\n"
+    "Printing goes to the file or device named by KESTA_PRINTER (a value starting\n"
+    "with '|' is a command that takes each print job), or to LPT1.PRN when it is unset.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  kesta::ProgramInfo info{"TAVORIN", "TAVORINM", kUsage};
+  return kesta::RunProgram(argc, argv, info, kesta::main_program::RunMainProgram);
+}

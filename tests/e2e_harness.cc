@@ -1,0 +1,167 @@
+#include "tests/e2e_harness.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <grp.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "tests/fake_io.h"
+
+namespace kesta::e2e {
+
+namespace fs = std::filesystem;
+
+std::string MainProgram() { return KESTA_MAIN_PROGRAM; }
+std::string ModuleProgram() { return KESTA_MODULE_PROGRAM; }
+std::string FileDriver() { return KESTA_FILE_DRIVER; }
+
+WorkDir::WorkDir() {
+  std::string pattern = (fs::temp_directory_path() / "kesta-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+  ::chmod(path_.c_str(), 0777);
+}
+
+WorkDir::~WorkDir() {
+  std::error_code error;
+  fs::permissions(path_, fs::perms::all, error);
+  fs::remove_all(path_, error);
+}
+
+void WorkDir::Write(const std::string& name, const Bytes& content) const {
+  std::ofstream out(PathOf(name), std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(content.data()),
+            static_cast<std::streamsize>(content.size()));
+}
+
+Bytes WorkDir::Read(const std::string& name) const {
+  std::ifstream in(PathOf(name), std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool WorkDir::Exists(const std::string& name) const { return fs::exists(PathOf(name)); }
+
+std::vector<std::string> WorkDir::Files() const {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(path_)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::map<std::string, Bytes> WorkDir::Snapshot() const {
+  std::map<std::string, Bytes> snapshot;
+  for (const std::string& name : Files()) snapshot[name] = Read(name);
+  return snapshot;
+}
+
+std::vector<std::string> PrinterLines(const Bytes& content) {
+  std::string text(content.begin(), content.end());
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+namespace {
+
+constexpr char kPrinterFile[] = "PRINTER.TXT";
+
+[[noreturn]] void StartChild(const std::string& program, const WorkDir& dir,
+                             const RunOptions& options, int input_fd, int out_fd, int err_fd) {
+  ::dup2(input_fd, STDIN_FILENO);
+  ::dup2(out_fd, STDOUT_FILENO);
+  ::dup2(err_fd, STDERR_FILENO);
+  if (::chdir(dir.path().c_str()) != 0) ::_exit(126);
+  ::unsetenv("TERM");
+  ::setenv("KESTA_PRINTER", dir.PathOf(kPrinterFile).c_str(), 1);
+  for (const auto& [name, value] : options.env) ::setenv(name.c_str(), value.c_str(), 1);
+  if (options.uid >= 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(options.uid) != 0 || ::setuid(options.uid) != 0) {
+      ::_exit(125);
+    }
+  }
+  char* args[] = {const_cast<char*>(program.c_str()), nullptr};
+  ::execv(program.c_str(), args);
+  ::_exit(127);
+}
+
+// Reads both pipes until they close or the deadline passes.
+bool Collect(int out_fd, int err_fd, int seconds, std::string* out, std::string* err) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  struct pollfd fds[2] = {{out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}};
+  int open_count = 2;
+  while (open_count > 0) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    if (::poll(fds, 2, static_cast<int>(left.count())) < 0) continue;
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      char buf[65536];
+      ssize_t n = ::read(fds[i].fd, buf, sizeof buf);
+      if (n <= 0) {
+        fds[i].fd = -1;
+        --open_count;
+      } else {
+        (i == 0 ? out : err)->append(buf, static_cast<size_t>(n));
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+RunResult Run(const std::string& program, const WorkDir& dir,
+              const std::vector<std::string>& answers, const RunOptions& options) {
+  std::string input;
+  for (const std::string& answer : answers) input += answer + "\n";
+  // The answers wait in an unlinked temporary file, so the program can read them at its
+  // own pace and hand its standard input to the other program.
+  char input_path[] = "/tmp/kesta-input-XXXXXX";
+  int input_fd = ::mkstemp(input_path);
+  ::unlink(input_path);
+  if (::write(input_fd, input.data(), input.size()) != static_cast<ssize_t>(input.size())) {
+    throw std::runtime_error("cannot write the answers");
+  }
+  ::lseek(input_fd, 0, SEEK_SET);
+  int out_pipe[2], err_pipe[2];
+  if (::pipe(out_pipe) != 0 || ::pipe(err_pipe) != 0) throw std::runtime_error("pipe failed");
+  pid_t pid = ::fork();
+  if (pid == 0) StartChild(program, dir, options, input_fd, out_pipe[1], err_pipe[1]);
+  ::close(input_fd);
+  ::close(out_pipe[1]);
+  ::close(err_pipe[1]);
+  RunResult result;
+  result.timed_out = !Collect(out_pipe[0], err_pipe[0], options.seconds, &result.output,
+                              &result.errors);
+  if (result.timed_out) ::kill(pid, SIGKILL);
+  ::close(out_pipe[0]);
+  ::close(err_pipe[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.screens = SplitScreens(result.output);
+  result.printed = PrinterLines(dir.Read(kPrinterFile));
+  return result;
+}
+
+}  // namespace kesta::e2e
