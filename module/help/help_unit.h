@@ -1,0 +1,16 @@
+#ifndef KESTA_MODULE_HELP_HELP_UNIT_H_
+#define KESTA_MODULE_HELP_HELP_UNIT_H_
+
+#include "common/console.h"
+#include "common/file_system.h"
+
+namespace kesta::module::help {
+
+// `run help and questionnaire screens`: reads the control record itself and shows the
+// questionnaire print menu when request_code is 7, the module help/training menu
+// otherwise; ends with the return screen. Writes no file.
+void RunHelpAndQuestionnaireScreens(Console& console, FileSystem& files);
+
+}  // namespace kesta::module::help
+
+#endif  // KESTA_MODULE_HELP_HELP_UNIT_H_
