@@ -4,13 +4,19 @@
 
 namespace kesta::main_program {
 
+// Scaffolding until the main menu lands: the start-up question, then regular mode ends
+// and demonstration mode starts the planning module.
 Outcome RunMainProgram(Console& console, FileSystem& files) {
   ControlRecord record = RecordRead(files);
-  (void)record;
   console.Clear();
-  console.Line("KESTA - INCOME PROTECTION FINANCIAL PLANNER");
-  float choice = console.NumberPrompt("Type 2 for the planning module, Return to end:  ");
-  return choice == 2 ? Outcome::kStartOtherProgram : Outcome::kExit;
+  console.Line("Type 1 & Press Return for DEMONSTRATION Program or");
+  float answer = console.NumberPrompt(
+      "                                 Just Press Return for REGULAR Program:....  ");
+  record.run_mode = answer == 1 ? kDemonstrationMode : kRegularMode;
+  record.module_mode = 2;
+  record.resume_code = 3;
+  RecordWrite(files, record);
+  return answer == 1 ? Outcome::kStartOtherProgram : Outcome::kExit;
 }
 
 }  // namespace kesta::main_program

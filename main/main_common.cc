@@ -1,0 +1,57 @@
+#include "main/main_state.h"
+
+namespace kesta::main_program {
+namespace {
+
+constexpr std::string_view kRegularTitle =
+    "KESTA - INCOME PROTECTION FINANCIAL PLANNER - REGULAR MODE";
+constexpr std::string_view kPresentationTitle =
+    "KESTA - INCOME PROTECTION FINANCIAL PLANNER - DEMO MODE -AUTOMATIC PRESENTATION";
+constexpr std::string_view kDemonstrationTitle =
+    "KESTA - INCOME PROTECTION FINANCIAL PLANNER - DEMONSTRATION MODE";
+
+constexpr std::string_view kStopPause =
+    ">>>>> Press Return to Continue (or Type z and Press Return to STOP):.....  ";
+constexpr std::string_view kPlainPause = "Press Return to Continue:.....  ";
+
+}  // namespace
+
+void PrintTitleLine(Main& m) {
+  if (m.regular()) {
+    m.console.Line(kRegularTitle);
+  } else if (m.presentation_runs()) {
+    m.console.Line(kPresentationTitle);
+  } else {
+    m.console.Line(kDemonstrationTitle);
+  }
+  m.console.Rule(80);
+}
+
+void ContinuePause(Main& m) {
+  if (m.presentation_prompts()) {
+    StopCheck(m, m.console.TextPrompt(kStopPause));
+  } else {
+    m.console.NumberPrompt(kPlainPause);
+  }
+}
+
+bool StopCheck(Main& m, std::string_view answer) {
+  if (answer == "z" || answer == "Z") {
+    m.record.presentation_flag = 0;
+    m.record.presentation_step = 0;
+    m.presentation_stopped = 1;
+    RecordWrite(m.files, m.record);
+    return true;
+  }
+  m.record.presentation_flag = 1;
+  return false;
+}
+
+void NormalisingWrite(Main& m) {
+  if (m.record.module_mode == 0) m.record.module_mode = 1;
+  m.record.request_code = 2;
+  if (m.record.module_mode > 2) m.record.module_mode = 1;
+  RecordWrite(m.files, m.record);
+}
+
+}  // namespace kesta::main_program
