@@ -67,6 +67,25 @@ void NormalisingWrite(Main& m);
 // utilities menu; returns the screen that follows.
 Screen MenuPresentationPrompt(Main& m);
 
+// Screen functions. Start-up, introduction, main menu, hand-over, exit and the
+// presentation: start_up.cc, main_menu.cc, presentation.cc.
+Screen RunStartUp(Main& m);
+Screen RunIntroduction(Main& m);
+Screen ShowMainMenu(Main& m);
+Screen RunModuleHandOver(Main& m);
+Screen RunExit(Main& m);
+
+// Utilities menu and its items: utilities.cc. Narrative, information pages and customer
+// service: information.cc.
+Screen RunUtilitiesEntry(Main& m);
+Screen ShowUtilitiesMenu(Main& m);
+Screen RunUtilitiesItem2(Main& m);
+Screen RunPrinterSetUp(Main& m);
+Screen RunGeneralHelp(Main& m);
+Screen RunLicence(Main& m);
+Screen RunNarrative(Main& m);
+Screen RunCustomerService(Main& m);
+
 }  // namespace kesta::main_program
 
 #endif  // KESTA_MAIN_MAIN_STATE_H_
