@@ -75,6 +75,11 @@ Screen ShowMainMenu(Main& m);
 Screen RunModuleHandOver(Main& m);
 Screen RunExit(Main& m);
 
+// `intro banner`: clears the screen and shows the framed KESTA banner with its
+// distribution notice, then (unless the exiting marker is set) the closing notice line
+// and a rule of 80 hyphens.
+void ShowIntroBanner(Main& m);
+
 // Utilities menu and its items: utilities.cc. Narrative, information pages and customer
 // service: information.cc.
 Screen RunUtilitiesEntry(Main& m);

@@ -1,0 +1,110 @@
+// Start-up, the introduction with its intro banner and start-up question, and the
+// demonstration screens that lead to the main menu.
+#include "common/control_record.h"
+#include "main/main_state.h"
+#include "main/start_up_texts.h"
+
+namespace kesta::main_program {
+namespace {
+
+// resume_code values the start-up acts on.
+constexpr int kResumeCompanionPages = 1;  // left by a run stopped during utilities item 2
+constexpr int kResumeDistribution = 2;    // left by a run stopped during the narrative
+constexpr int kResumeMainMenu = 3;
+constexpr int kResumeUtilitiesItem2 = 4;
+constexpr int kResumeUtilitiesMenu = 5;
+
+void ShowSuggestedInstructions(Main& m) {
+  m.console.Clear();
+  m.console.Rule(80);
+  PrintTitleLine(m);
+  m.console.Lines(texts::kSuggestedInstructions);
+  m.console.Rule(80);
+  m.console.NumberPrompt(texts::kSuggestedInstructionsPrompt);
+}
+
+// The introduction screen with the presentation question. Only the answer 1 starts the
+// automatic presentation; any other number leaves it off.
+void ShowIntroductionScreen(Main& m) {
+  m.console.Clear();
+  m.console.Rule(80);
+  m.console.Lines(texts::kIntroductionScreen);
+  float answer = m.console.NumberPrompt(texts::kPresentationPrompt);
+  m.record.presentation_flag = answer == 1 ? 1 : 0;
+  m.record.presentation_step = 0;
+}
+
+void ShowMainMenuExplanation(Main& m) {
+  m.console.Clear();
+  m.console.Rule(80);
+  PrintTitleLine(m);
+  m.console.Lines(texts::kMainMenuExplanation);
+  m.console.Rule(80);
+  ContinuePause(m);
+}
+
+}  // namespace
+
+Screen RunStartUp(Main& m) {
+  m.record = RecordRead(m.files);
+  switch (m.record.resume_code) {
+    case kResumeUtilitiesItem2:
+      return Screen::kUtilitiesItem2;
+    case kResumeMainMenu:
+      return Screen::kMainMenu;
+    case kResumeUtilitiesMenu:
+      return Screen::kUtilitiesEntry;
+    case kResumeCompanionPages:
+    case kResumeDistribution:
+      // The run stopped while information pages were shown: open the main menu in the
+      // stored run mode. A presentation left half-way cannot be picked up from there.
+      m.record.presentation_flag = 0;
+      m.record.presentation_step = 0;
+      return Screen::kMainMenu;
+    default:
+      return Screen::kIntroduction;
+  }
+}
+
+void ShowIntroBanner(Main& m) {
+  m.console.Clear();
+  m.console.Line(texts::kStarLine);
+  m.console.Lines(texts::kBannerLetters);
+  m.console.Lines(texts::kBannerFrame);
+  m.console.Line(texts::kStarLine);
+  m.console.Rule(80);
+  m.console.Lines(texts::kDistributionNotice);
+  if (!m.exiting) {
+    m.console.Line(texts::kClosingNotice);
+    m.console.Rule(80);
+  }
+}
+
+Screen RunIntroduction(Main& m) {
+  m.record.reserved_6 = 0;
+  m.record.presentation_flag = 0;
+  m.record.program_code = 0;
+  m.record.presentation_step = 0;
+  NormalisingWrite(m);
+
+  ShowIntroBanner(m);
+  m.console.Line(texts::kStartUpQuestion);
+  float answer = m.console.NumberPrompt(texts::kStartUpPrompt);
+  if (answer == 1) {
+    m.record.run_mode = kDemonstrationMode;
+  } else {
+    m.record.run_mode = kRegularMode;
+    m.record.presentation_flag = 0;
+    m.record.resume_code = 0;
+    m.record.presentation_step = 0;
+  }
+  m.console.Clear();
+  if (m.regular()) return Screen::kMainMenu;
+
+  ShowSuggestedInstructions(m);
+  ShowIntroductionScreen(m);
+  ShowMainMenuExplanation(m);
+  return Screen::kMainMenu;
+}
+
+}  // namespace kesta::main_program
