@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "common/console.h"
 #include "module/analysis_data.h"
 #include "module/module_state.h"
+#include "tests/e2e_harness.h"
 #include "tests/fake_file_system.h"
 #include "tests/fake_io.h"
 
@@ -484,6 +487,96 @@ TEST(IllustrationTest, PrinterErrorKeepsTheDataAndReturnsToTheModuleScreen) {
               "Device timeout\n"
               "Press Return to Continue:.....  \n");
   }
+}
+
+// ---- The program itself ----
+
+// A working directory as the main program leaves it for the module: regular mode,
+// current versus proposed mode, and ClientData() in the saved files.
+void PrepareRegularClient(const e2e::WorkDir& dir) {
+  ControlRecord record = Record(kRegularMode, kCurrentVersusProposedMode, 0);
+  record.resume_code = 3;
+  auto bytes = EncodeControlRecord(record);
+  dir.Write(kControlRecordFile, Bytes(bytes.begin(), bytes.end()));
+  for (const FileRecord& r : EncodeDataFiles(ClientData(), FileSet::kSaved)) {
+    dir.Write(r.name, r.record);
+  }
+}
+
+AnalysisData SavedData(const e2e::WorkDir& dir) {
+  std::array<Bytes, 4> records;
+  const auto names = DataFileNames(FileSet::kSaved);
+  for (size_t i = 0; i < names.size(); ++i) records[i] = dir.Read(names[i]);
+  AnalysisData data;
+  DecodeDataFiles(records, &data);
+  return data;
+}
+
+// Index of the first screen at or after `from` that starts with `start`, or -1.
+int FindScreen(const std::vector<std::string>& screens, const std::string& start, int from) {
+  for (int i = from; i < static_cast<int>(screens.size()); ++i) {
+    if (screens[i].starts_with(start)) return i;
+  }
+  return -1;
+}
+
+constexpr char kModuleScreenStart[] =
+    "------------------------------------------------------------------------------\n"
+    "INCOME PROTECTION ANALYSIS                CURRENT     PROPOSED     CHANGE\n";
+
+TEST(IllustrationProgramTest, PrintsThePageToThePrinterFile) {
+  e2e::WorkDir dir;
+  PrepareRegularClient(dir);
+  e2e::RunResult result = e2e::Run(e2e::ModuleProgram(), dir, {"", "", "3"});
+  EXPECT_FALSE(result.timed_out);
+
+  const Bytes file = dir.Read("PRINTER.TXT");
+  EXPECT_EQ(e2e::PrinterLines(file), Join({Blank(3), kClientBothPage, Blank(1 + 28 + 4)}));
+  EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 66);
+  EXPECT_EQ(std::count(file.begin(), file.end(), '\r'), 66);
+
+  // The print screen, the printing message, then the module screen again.
+  int print_screen = FindScreen(result.screens, Dashes(79) + "\n" + kRegularTitle, 0);
+  ASSERT_GE(print_screen, 0) << result.output;
+  ASSERT_LT(print_screen + 2, static_cast<int>(result.screens.size()));
+  EXPECT_EQ(result.screens[print_screen + 1],
+            "\n\n\n--------- PRINTING IN PROCESS, WAIT FOR NEW SCREEN ---------\n");
+  const std::string& after = result.screens[print_screen + 2];
+  EXPECT_TRUE(after.starts_with(kModuleScreenStart)) << after;
+  EXPECT_NE(after.find("                TOTALS:................  $ 3,275.25  $ 5,331.75"),
+            std::string::npos)
+      << after;
+}
+
+TEST(IllustrationProgramTest, UnopenablePrinterLosesNothing) {
+  e2e::WorkDir dir;
+  PrepareRegularClient(dir);
+  e2e::RunOptions options;
+  options.env["KESTA_PRINTER"] = dir.PathOf("no-such-directory/printer");
+  e2e::RunResult result = e2e::Run(e2e::ModuleProgram(), dir, {"", "", "", "5"}, options);
+  EXPECT_FALSE(result.timed_out);
+  EXPECT_TRUE(result.printed.empty());
+  EXPECT_FALSE(dir.Exists("PRINTER.TXT"));
+
+  int error_screen = FindScreen(
+      result.screens, "\n\n\n--------- PRINTING IN PROCESS, WAIT FOR NEW SCREEN ---------\n", 0);
+  ASSERT_GE(error_screen, 0) << result.output;
+  EXPECT_EQ(result.screens[error_screen],
+            "\n\n\n--------- PRINTING IN PROCESS, WAIT FOR NEW SCREEN ---------\n"
+            "Device timeout\n"
+            "Press Return to Continue:.....  \n");
+  ASSERT_LT(error_screen + 1, static_cast<int>(result.screens.size()));
+  EXPECT_TRUE(result.screens[error_screen + 1].starts_with(kModuleScreenStart))
+      << result.screens[error_screen + 1];
+
+  // Option 5 saves the data set as it was before the print, with the totals of the
+  // module screen in place of the stale ones the files held.
+  AnalysisData expected = ClientData();
+  expected.current.total_income = 3275.25f;
+  expected.proposed.total_income = 5331.75f;
+  EXPECT_EQ(Snapshot(SavedData(dir)), Snapshot(expected));
+  EXPECT_NE(result.output.find("SAVING DATA TO DATA FILES - WAIT FOR NEW SCREEN"),
+            std::string::npos);
 }
 
 }  // namespace
