@@ -460,6 +460,34 @@ TEST(IllustrationTest, ZeroCurrentRequirementPrintsAsZero) {
             "     NET EXCESS OR -DEFICIENCY:.......  $ 3,275.25  $   831.75  $-2,443.50");
 }
 
+// The cancel leads to the resume after a cancelled print: the stored mode comes back,
+// and the 0.000001 keeps a stored current versus proposed mode from being forced to
+// current mode.
+TEST(IllustrationTest, CancelResumesWithTheStoredMode) {
+  struct ResumeCase {
+    const char* name;
+    int stored_mode;
+    int mode_in_memory;
+    float current_j1;
+    int mode_after;
+  };
+  constexpr ResumeCase kTestCases[] = {
+      {"switch not yet stored", kCurrentMode, kCurrentVersusProposedMode, 4000, kCurrentMode},
+      {"no desired income", kCurrentVersusProposedMode, kCurrentVersusProposedMode, 0,
+       kCurrentVersusProposedMode},
+  };
+  for (const ResumeCase& c : kTestCases) {
+    Session s({"1"});
+    RecordWrite(s.files, Record(kRegularMode, c.stored_mode, 0));
+    s.m.record = Record(kRegularMode, c.mode_in_memory, 0);
+    s.m.data = ClientData();
+    s.m.data.current.j1 = c.current_j1;
+    ASSERT_EQ(RunIllustration(s.m), Screen::kResumeAfterCancel) << c.name;
+    RunResumeAfterCancel(s.m);
+    EXPECT_EQ(s.m.record.module_mode, c.mode_after) << c.name;
+  }
+}
+
 // ---- Printer errors ----
 
 TEST(IllustrationTest, PrinterErrorKeepsTheDataAndReturnsToTheModuleScreen) {
