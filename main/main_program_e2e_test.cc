@@ -45,6 +45,23 @@ int FindScreen(const RunResult& result, std::string_view text, size_t from = 0) 
   return -1;
 }
 
+// How often `text` occurs in `output`.
+int Count(const std::string& output, std::string_view text) {
+  int count = 0;
+  for (size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+// The first screen after `index` that shows anything.
+std::string NextShown(const RunResult& result, int index) {
+  for (size_t i = static_cast<size_t>(index) + 1; i < result.screens.size(); ++i) {
+    if (!result.screens[i].empty()) return result.screens[i];
+  }
+  return "";
+}
+
 // The typical run, cut after each record write: what OPNS.CTR holds at that point.
 struct TypicalRunCut {
   const char* after;
@@ -282,7 +299,7 @@ TEST(MainProgramEndToEndTest, ReturnAtEveryPromptTakesTheWholeTour) {
   ASSERT_GT(module_screen, static_cast<int>(menus[1]));
   EXPECT_LT(module_screen, static_cast<int>(menus[2]));
   EXPECT_EQ(result.screens[module_screen - 1], kLoadingScreen);
-  EXPECT_EQ(result.screens[module_screen + 1], kReturningScreen);
+  EXPECT_EQ(NextShown(result, module_screen), kReturningScreen);
 
   // From the explanation screen to the end of the tour every title of the main program is
   // the presentation title.
@@ -309,6 +326,16 @@ TEST(MainProgramEndToEndTest, ReturnAtEveryPromptTakesTheWholeTour) {
             std::string::npos);
   EXPECT_TRUE(result.screens[help_page + 1].ends_with(
       ">>>>> Press Return for UTILITIES MENU (or Type z and Press Return to STOP):. \n"));
+
+  // The continue pauses of the tour offer the stop letter: the main menu explanation, the
+  // two narrative pages and the utilities explanation; the six information pages and the
+  // two customer service pages mark their pauses without it.
+  EXPECT_EQ(Count(result.output,
+                  ">>>>> Press Return to Continue (or Type z and Press Return to "
+                  "STOP):.....  \n"),
+            4);
+  EXPECT_EQ(Count(result.output, ">>>>> Press Return to Continue:.....  \n"), 6);
+  EXPECT_EQ(Count(result.output, ">>>>> Press Return to Continue:... \n"), 2);
 
   ControlRecord stored = ReadRecord(dir);
   EXPECT_EQ(stored.presentation_flag, 0);
