@@ -35,6 +35,8 @@ constexpr std::string_view kPrinting[] = {
 // Empty lines sent ahead of the questionnaire's first page with the laser printer set-up.
 constexpr int kQuestionnaireLaserLeadIn = 5;
 
+// 1 at a printer-ready question asked before anything is printed cancels the print run;
+// the preparation then runs again before the menu, reading the hand-over files anew.
 constexpr float kCancel = 1;
 
 // Shows a printer-ready screen and reads its answer.
