@@ -47,7 +47,7 @@ TEST_F(ModuleHandOverTest, QuestionnaireInRegularProposedModeUsesTheHandOverFile
                        " J (9)  Balance of Saving and Investment Accounts:.... $ ________  "
                        "$  250,000"));
   EXPECT_TRUE(Contains(io.printed(),
-                       " F (2) Your assumed Marginal Tax Rate:.................. ________ %   "
+                       " F (2) Your assumed Marginal Tax Rate:.................. ________ %    "
                        "28.00%"));
   // The restart reads the hand-over files back, and the module screen follows.
   auto getting = std::find(screens.begin(), screens.end(),
