@@ -9,6 +9,11 @@ namespace {
 
 constexpr int kQuestionnaireRequest = 7;
 
+constexpr std::string_view kRegularTitle =
+    "KESTA - INCOME PROTECTION FINANCIAL PLANNER - REGULAR MODE";
+constexpr std::string_view kDemonstrationTitle =
+    "KESTA - INCOME PROTECTION FINANCIAL PLANNER - DEMONSTRATION MODE";
+
 constexpr std::string_view kReturnScreen[] = {
     "",
     "",
@@ -17,6 +22,11 @@ constexpr std::string_view kReturnScreen[] = {
 };
 
 }  // namespace
+
+void PrintModuleTitleBlock(Console& console, bool regular) {
+  console.Rule(79);
+  console.Line(regular ? kRegularTitle : kDemonstrationTitle);
+}
 
 void RunHelpAndQuestionnaireScreens(Console& console, FileSystem& files) {
   const ControlRecord record = RecordRead(files);

@@ -2,16 +2,12 @@
 
 #include <span>
 
+#include "module/help/help_unit.h"
 #include "module/help/module_help_screens.h"
 
 namespace kesta::module::help::training {
 
 namespace {
-
-constexpr std::string_view kRegularTitle =
-    "KESTA - INCOME PROTECTION FINANCIAL PLANNER - REGULAR MODE";
-constexpr std::string_view kDemonstrationTitle =
-    "KESTA - INCOME PROTECTION FINANCIAL PLANNER - DEMONSTRATION MODE";
 
 // Below the module title block.
 constexpr std::string_view kMenu[] = {
@@ -128,8 +124,7 @@ std::span<const std::string_view> TopicText(Screen topic) {
 
 Screen ShowMenu(Console& console, bool regular_mode) {
   console.Clear();
-  console.Rule(79);
-  console.Line(regular_mode ? kRegularTitle : kDemonstrationTitle);
+  PrintModuleTitleBlock(console, regular_mode);
   console.Lines(kMenu);
   float answer = console.NumberPrompt(kMenuPrompt);
   if (answer == 0) return Screen::kDone;

@@ -9,11 +9,6 @@ namespace {
 constexpr int kBlankLabelColumn = 6;
 constexpr int kNotedLabelColumn = 1;
 
-constexpr std::string_view kRegularTitle =
-    "KESTA - INCOME PROTECTION FINANCIAL PLANNER - REGULAR MODE";
-constexpr std::string_view kDemonstrationTitle =
-    "KESTA - INCOME PROTECTION FINANCIAL PLANNER - DEMONSTRATION MODE";
-
 CurrentValues ReadHandOverValues(FileSystem& files) {
   AnalysisData data;
   ReadDataFiles(files, FileSet::kHandOver, &data);
@@ -46,11 +41,6 @@ QuestionnaireSettings PrepareQuestionnaire(FileSystem& files, const ControlRecor
   settings.kind = QuestionnaireKind::kCurrentDataNoted;
   settings.values = settings.regular ? ReadHandOverValues(files) : kSampleCurrentValues;
   return settings;
-}
-
-void PrintModuleTitleBlock(Console& console, bool regular) {
-  console.Rule(79);
-  console.Line(regular ? kRegularTitle : kDemonstrationTitle);
 }
 
 QuestionnaireScreen Prepare(QuestionnaireSide& q) {

@@ -62,9 +62,6 @@ int LabelColumn(QuestionnaireKind kind);
 // current mode.
 QuestionnaireSettings PrepareQuestionnaire(FileSystem& files, const ControlRecord& record);
 
-// The module title block that both menus of the help and questionnaire unit begin with.
-void PrintModuleTitleBlock(Console& console, bool regular);
-
 // The questionnaire side of the unit: the preparation, then the questionnaire print menu
 // and its print runs until just Return at the menu. The caller shows the return screen.
 void RunQuestionnaireSide(Console& console, FileSystem& files, const ControlRecord& record);

@@ -1,3 +1,4 @@
+#include "module/help/help_unit.h"
 #include "module/help/questionnaire_screens.h"
 #include "module/help/questionnaire_text.h"
 
