@@ -29,9 +29,7 @@ void Console::Text(std::string_view text) {
 
 void Console::Number(float value, std::string_view mask) { Text(FormatWithMask(mask, value)); }
 
-void Console::NumberLine(float value, std::string_view mask) {
-  Line(FormatWithMask(mask, value));
-}
+void Console::NumberLine(float value, std::string_view mask) { Line(FormatWithMask(mask, value)); }
 
 void Console::Lines(std::span<const std::string_view> lines) {
   for (std::string_view line : lines) Line(line);
@@ -51,9 +49,9 @@ std::string Console::ReadAnswer(std::string_view prompt) {
   Text(prompt);
   std::string line;
   ReadStatus status = io_.ReadLine(&line);
-  at_line_start_ = true;  // the echo (or the terminal) ended the line
   if (status == ReadStatus::kEnd) throw EndOfInput{};
   if (status == ReadStatus::kBreak) throw BreakKey{};
+  at_line_start_ = true;  // the echo (or the terminal) ended the line
   return line;
 }
 

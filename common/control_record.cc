@@ -10,11 +10,11 @@ struct FieldLayout {
 };
 
 constexpr FieldLayout kFields[] = {
-    {&ControlRecord::request_code, 0, 2},       {&ControlRecord::presentation_flag, 2, 2},
-    {&ControlRecord::program_code, 4, 2},       {&ControlRecord::module_mode, 6, 2},
-    {&ControlRecord::presentation_step, 8, 5},  {&ControlRecord::reserved_6, 13, 2},
-    {&ControlRecord::run_mode, 15, 2},          {&ControlRecord::resume_code, 17, 4},
-    {&ControlRecord::reserved_9, 21, 4},        {&ControlRecord::printer_setup, 25, 2},
+    {&ControlRecord::request_code, 0, 2},      {&ControlRecord::presentation_flag, 2, 2},
+    {&ControlRecord::program_code, 4, 2},      {&ControlRecord::module_mode, 6, 2},
+    {&ControlRecord::presentation_step, 8, 5}, {&ControlRecord::reserved_6, 13, 2},
+    {&ControlRecord::run_mode, 15, 2},         {&ControlRecord::resume_code, 17, 4},
+    {&ControlRecord::reserved_9, 21, 4},       {&ControlRecord::printer_setup, 25, 2},
 };
 
 }  // namespace

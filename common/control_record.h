@@ -13,14 +13,15 @@ namespace kesta {
 // planning module, stored in OPNS.CTR as one 27-byte record of ten little-endian 16-bit
 // integers, each padded with blanks to its field width (2, 2, 2, 2, 5, 2, 2, 4, 4, 2).
 struct ControlRecord {
-  int request_code = 0;       // what the module's help/questionnaire unit opens (7 = questionnaires)
+  int request_code = 0;  // what the module's help/questionnaire unit opens (7 = questionnaires)
   int presentation_flag = 0;  // 1 while the automatic presentation runs
   int program_code = 0;       // 9 after the module handed over to its help/questionnaire unit
   int module_mode = 0;        // 1 = current mode, 2 = current versus proposed mode
   int presentation_step = 0;  // step of the automatic presentation
   int reserved_6 = 0;
-  int run_mode = 0;     // 4 = regular mode, anything else = demonstration mode
-  int resume_code = 0;  // where the main program resumes; 1 in the module: data in the hand-over files
+  int run_mode = 0;  // 4 = regular mode, anything else = demonstration mode
+  int resume_code =
+      0;  // where the main program resumes; 1 in the module: data in the hand-over files
   int reserved_9 = 0;
   int printer_setup = 0;  // 1 = laser printer, anything else = regular printer
 

@@ -7,11 +7,11 @@ namespace kesta {
 namespace {
 
 struct Field {
-  size_t begin = 0;      // index of the first '#'
-  size_t end = 0;        // one past the last '#'
-  int left = 0;          // positions left of the point, commas included
-  int decimals = 0;      // digits after the point
-  bool commas = false;   // thousands separators asked for
+  size_t begin = 0;     // index of the first '#'
+  size_t end = 0;       // one past the last '#'
+  int left = 0;         // positions left of the point, commas included
+  int decimals = 0;     // digits after the point
+  bool commas = false;  // thousands separators asked for
   bool has_point = false;
 };
 

@@ -14,21 +14,21 @@ namespace kesta::main_program {
 // self-contained dialogue) and returns the next; RunMainProgram loops over them, so no
 // screen ever calls the screen that called it.
 enum class Screen {
-  kStartUp,               // record read, decision by resume_code
-  kIntroduction,          // banner, start-up question, demonstration screens
-  kMainMenu,              // main menu and its dispatch
-  kNarrative,             // main menu option 1
-  kModuleHandOver,        // main menu option 2 (ends in the start of the module)
-  kUtilitiesEntry,        // main menu option 3: utilities menu entry
-  kUtilitiesMenu,         // utilities menu without the entry's explanation check
-  kUtilitiesItem2,        // companion-program pages
-  kPrinterSetUp,          // utilities item 3
-  kGeneralHelp,           // utilities item 4
-  kLicence,               // utilities item 5
-  kCustomerService,       // main menu option 4
-  kExit,                  // main menu option 5: banner, closing line, exit write
-  kStartModule,           // the end: start the planning module
-  kEnd,                   // the end: the program exits
+  kStartUp,          // record read, decision by resume_code
+  kIntroduction,     // banner, start-up question, demonstration screens
+  kMainMenu,         // main menu and its dispatch
+  kNarrative,        // main menu option 1
+  kModuleHandOver,   // main menu option 2 (ends in the start of the module)
+  kUtilitiesEntry,   // main menu option 3: utilities menu entry
+  kUtilitiesMenu,    // utilities menu without the entry's explanation check
+  kUtilitiesItem2,   // companion-program pages
+  kPrinterSetUp,     // utilities item 3
+  kGeneralHelp,      // utilities item 4
+  kLicence,          // utilities item 5
+  kCustomerService,  // main menu option 4
+  kExit,             // main menu option 5: banner, closing line, exit write
+  kStartModule,      // the end: start the planning module
+  kEnd,              // the end: the program exits
 };
 
 // Everything the main program holds while it runs.
@@ -37,7 +37,7 @@ struct Main {
 
   Console& console;
   FileSystem& files;
-  ControlRecord record;  // the ten values, as last read and changed in memory
+  ControlRecord record;          // the ten values, as last read and changed in memory
   bool exiting = false;          // `exiting marker`: set by main menu choice 5
   int presentation_stopped = 0;  // 1 right after the stop letter, until the next main menu
   int utilities_explained = 0;   // 1 once the utilities explanation screen was shown

@@ -24,20 +24,18 @@ struct Layout {
 // Amounts record: the same eleven values for each situation.
 Layout AmountsLayout() {
   Layout layout;
-  const FloatOf current[] = {
-      KESTA_SIDE(current, j1), KESTA_SIDE(current, j2),
-      KESTA_SIDE(current, j3), KESTA_SIDE(current, j4),
-      KESTA_SIDE(current, j5a), KESTA_SIDE(current, savings_income),
-      KESTA_SIDE(current, j8), KESTA_SIDE(current, j6),
-      KESTA_SIDE(current, j7), KESTA_SIDE(current, total_income),
-      KESTA_SIDE(current, ira_income)};
-  const FloatOf proposed[] = {
-      KESTA_SIDE(proposed, j1), KESTA_SIDE(proposed, j2),
-      KESTA_SIDE(proposed, j3), KESTA_SIDE(proposed, j4),
-      KESTA_SIDE(proposed, j5a), KESTA_SIDE(proposed, savings_income),
-      KESTA_SIDE(proposed, j8), KESTA_SIDE(proposed, j6),
-      KESTA_SIDE(proposed, j7), KESTA_SIDE(proposed, total_income),
-      KESTA_SIDE(proposed, ira_income)};
+  const FloatOf current[] = {KESTA_SIDE(current, j1),        KESTA_SIDE(current, j2),
+                             KESTA_SIDE(current, j3),        KESTA_SIDE(current, j4),
+                             KESTA_SIDE(current, j5a),       KESTA_SIDE(current, savings_income),
+                             KESTA_SIDE(current, j8),        KESTA_SIDE(current, j6),
+                             KESTA_SIDE(current, j7),        KESTA_SIDE(current, total_income),
+                             KESTA_SIDE(current, ira_income)};
+  const FloatOf proposed[] = {KESTA_SIDE(proposed, j1),        KESTA_SIDE(proposed, j2),
+                              KESTA_SIDE(proposed, j3),        KESTA_SIDE(proposed, j4),
+                              KESTA_SIDE(proposed, j5a),       KESTA_SIDE(proposed, savings_income),
+                              KESTA_SIDE(proposed, j8),        KESTA_SIDE(proposed, j6),
+                              KESTA_SIDE(proposed, j7),        KESTA_SIDE(proposed, total_income),
+                              KESTA_SIDE(proposed, ira_income)};
   size_t offset = 0;
   for (FloatOf f : current) layout.numbers.push_back({f, offset, 5}), offset += 5;
   for (FloatOf f : proposed) layout.numbers.push_back({f, offset, 5}), offset += 5;
@@ -209,16 +207,15 @@ void SaveSavedFiles(Console& console, FileSystem& files, const ControlRecord& re
   WriteDataFiles(files, FileSet::kSaved, data);
 }
 
-void SaveHandOverForQuestionnaire(Console& console, FileSystem& files,
-                                  const ControlRecord& record, const AnalysisData& data) {
+void SaveHandOverForQuestionnaire(Console& console, FileSystem& files, const ControlRecord& record,
+                                  const AnalysisData& data) {
   if (!IsRegular(record) || !IsCurrentVersusProposed(record)) return;
   console.Clear();
   ShowWaitMessage(console, kSavingData);
   WriteDataFiles(files, FileSet::kHandOver, data);
 }
 
-void SaveHandOverForHelp(FileSystem& files, const ControlRecord& record,
-                         const AnalysisData& data) {
+void SaveHandOverForHelp(FileSystem& files, const ControlRecord& record, const AnalysisData& data) {
   if (!IsRegular(record)) return;
   WriteDataFiles(files, FileSet::kHandOver, data);
 }

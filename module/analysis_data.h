@@ -96,12 +96,11 @@ void SaveSavedFiles(Console& console, FileSystem& files, const ControlRecord& re
 
 // Saves the hand-over files for questionnaire printing (with the saving message), in
 // regular mode and current versus proposed mode only.
-void SaveHandOverForQuestionnaire(Console& console, FileSystem& files,
-                                  const ControlRecord& record, const AnalysisData& data);
+void SaveHandOverForQuestionnaire(Console& console, FileSystem& files, const ControlRecord& record,
+                                  const AnalysisData& data);
 
 // Saves the hand-over files for help, without a message; regular mode only.
-void SaveHandOverForHelp(FileSystem& files, const ControlRecord& record,
-                         const AnalysisData& data);
+void SaveHandOverForHelp(FileSystem& files, const ControlRecord& record, const AnalysisData& data);
 
 // Deletes the eight data files. In regular mode with resume_code 1 it first stores
 // resume_code 0, so the restart that follows reads the saved files. In demonstration

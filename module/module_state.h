@@ -34,8 +34,8 @@ struct Module {
 
   Console& console;
   FileSystem& files;
-  ControlRecord record;  // the ten values, as last read and changed in memory
-  AnalysisData data;     // survives module restarts
+  ControlRecord record;      // the ten values, as last read and changed in memory
+  AnalysisData data;         // survives module restarts
   bool single_item = false;  // set while an item block runs as a single-item edit
   std::string edit_choice;   // last answer at the utilities/edit menu prompt
 
@@ -44,16 +44,16 @@ struct Module {
 };
 
 // Screen functions, one file each.
-Screen RunStartSequence(Module& m);         // module_start.cc
-Screen RunResumeAfterCancel(Module& m);     // module_start.cc
-Screen ShowModuleScreen(Module& m);         // module_screen.cc
+Screen RunStartSequence(Module& m);      // module_start.cc
+Screen RunResumeAfterCancel(Module& m);  // module_start.cc
+Screen ShowModuleScreen(Module& m);      // module_screen.cc
 Screen ShowModuleScreenBothTotals(Module& m);
-Screen RunDataEntry(Module& m);             // data_entry.cc
-Screen RunEditMenu(Module& m);              // edit_menu.cc
-Screen RunIllustration(Module& m);          // illustration.cc
+Screen RunDataEntry(Module& m);                // data_entry.cc
+Screen RunEditMenu(Module& m);                 // edit_menu.cc
+Screen RunIllustration(Module& m);             // illustration.cc
 Screen OpenQuestionnairePrintMenu(Module& m);  // module_handover.cc
 Screen OpenModuleHelpMenu(Module& m);          // module_handover.cc
-Screen ReturnNotSaving(Module& m);          // module_return.cc
+Screen ReturnNotSaving(Module& m);             // module_return.cc
 Screen ReturnSaving(Module& m);
 
 // Prints the planner title block: 79 hyphens, then the planner title of the run mode.

@@ -1,11 +1,11 @@
 #include "tests/e2e_harness.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <grp.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -151,8 +151,8 @@ RunResult Run(const std::string& program, const WorkDir& dir,
   ::close(out_pipe[1]);
   ::close(err_pipe[1]);
   RunResult result;
-  result.timed_out = !Collect(out_pipe[0], err_pipe[0], options.seconds, &result.output,
-                              &result.errors);
+  result.timed_out =
+      !Collect(out_pipe[0], err_pipe[0], options.seconds, &result.output, &result.errors);
   if (result.timed_out) ::kill(pid, SIGKILL);
   ::close(out_pipe[0]);
   ::close(err_pipe[0]);

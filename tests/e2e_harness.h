@@ -62,7 +62,6 @@ RunResult Run(const std::string& program, const WorkDir& dir,
 // Reads a printer file as lines without CR LF.
 std::vector<std::string> PrinterLines(const Bytes& content);
 
-
 }  // namespace kesta::e2e
 
 #endif  // KESTA_TESTS_E2E_HARNESS_H_

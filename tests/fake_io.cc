@@ -32,7 +32,8 @@ std::vector<std::string> SplitScreens(const std::string& output) {
   size_t start = output.find('\f');
   while (start != std::string::npos) {
     size_t next = output.find('\f', start + 1);
-    screens.push_back(output.substr(start + 1, next == std::string::npos ? next : next - start - 1));
+    screens.push_back(
+        output.substr(start + 1, next == std::string::npos ? next : next - start - 1));
     start = next;
   }
   return screens;

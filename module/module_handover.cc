@@ -1,0 +1,50 @@
+#include "module/help/help_unit.h"
+#include "module/module_state.h"
+
+namespace kesta::module {
+namespace {
+
+constexpr int kQuestionnaireRequest = 7;
+constexpr int kHelpRequest = 0;
+constexpr int kHelpProgramCode = 9;
+
+// Clears the screen and shows a loading line.
+void ShowLoading(Module& m, std::string_view line) {
+  m.console.Clear();
+  m.console.BlankLines(3);
+  m.console.Line(line);
+}
+
+// Stores what the help and questionnaire unit reads: it receives nothing in memory.
+void StoreRequest(Module& m, int request_code) {
+  m.record.request_code = request_code;
+  m.record.program_code = kHelpProgramCode;
+  m.record.resume_code = 1;
+  RecordWrite(m.files, m.record);
+}
+
+// Runs the unit, then restarts the module from the control record.
+Screen RunUnitAndRestart(Module& m) {
+  help::RunHelpAndQuestionnaireScreens(m.console, m.files);
+  m.console.Clear();
+  return Screen::kStart;
+}
+
+}  // namespace
+
+Screen OpenQuestionnairePrintMenu(Module& m) {
+  ShowLoading(m, " -----  LOADING QUESTIONNAIRE PRINT MODULE, WAIT FOR NEW SCREEN  -----");
+  StoreRequest(m, kQuestionnaireRequest);
+  SaveHandOverForQuestionnaire(m.console, m.files, m.record, m.data);
+  return RunUnitAndRestart(m);
+}
+
+Screen OpenModuleHelpMenu(Module& m) {
+  m.single_item = false;
+  ShowLoading(m, "-------- LOADING HELP/TRAINING MODULE, WAIT FOR NEW SCREEN --------");
+  StoreRequest(m, kHelpRequest);
+  SaveHandOverForHelp(m.files, m.record, m.data);
+  return RunUnitAndRestart(m);
+}
+
+}  // namespace kesta::module

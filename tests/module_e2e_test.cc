@@ -1,0 +1,50 @@
+// The planning module run as a real program: hand-over and its failure.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "common/control_record.h"
+#include "tests/e2e_harness.h"
+
+namespace kesta::e2e {
+namespace {
+
+void StoreRecord(const WorkDir& dir, int run_mode, int module_mode) {
+  ControlRecord record;
+  record.request_code = 2;
+  record.run_mode = run_mode;
+  record.module_mode = module_mode;
+  record.resume_code = 3;
+  auto bytes = EncodeControlRecord(record);
+  dir.Write("OPNS.CTR", Bytes(bytes.begin(), bytes.end()));
+}
+
+TEST(ModuleProgramTest, MissingMainProgramIsFatalAfterTheRecordIsStored) {
+  WorkDir dir;
+  std::filesystem::copy_file(ModuleProgram(), dir.PathOf("TAVORINM"));
+  StoreRecord(dir, kDemonstrationMode, kCurrentVersusProposedMode);
+  RunResult result = e2e::Run(dir.PathOf("TAVORINM"), dir, {"3", "x"});
+  EXPECT_EQ(result.status, 1) << result.output;
+  ASSERT_FALSE(result.screens.empty());
+  EXPECT_EQ(result.screens.back(),
+            "\n\n\n-----  RETURNING TO MAIN MENU, WAIT FOR NEW SCREEN  -----\n"
+            "File not found\n"
+            "Hit any key to return to system\n");
+  Bytes stored = dir.Read("OPNS.CTR");
+  EXPECT_EQ(DecodeControlRecord(stored).resume_code, 3);
+}
+
+TEST(ModuleProgramTest, EndOfInputAtTheOptionsPromptEndsWithStatusThree) {
+  WorkDir dir;
+  StoreRecord(dir, kRegularMode, kCurrentMode);
+  RunResult result = e2e::Run(ModuleProgram(), dir, {});
+  EXPECT_EQ(result.status, 3);
+  EXPECT_FALSE(result.timed_out);
+  EXPECT_TRUE(result.output.ends_with("(Just Press Return to Print Report):.. \n"))
+      << result.output;
+  EXPECT_EQ(dir.Read("DISA.DAT").size(), 0u) << "nothing is stored at end of input";
+}
+
+}  // namespace
+}  // namespace kesta::e2e
