@@ -2,6 +2,9 @@
 // service pages.
 #include "main/information.h"
 
+#include <span>
+#include <string_view>
+
 #include "main/information_texts.h"
 
 namespace kesta::main_program {

@@ -271,7 +271,7 @@ inline constexpr std::string_view kServicePause = "Press Return to Continue:... 
 inline constexpr std::string_view kPresentationServicePause = ">>>>> Press Return to Continue:... ";
 // Closing prompt: a number greater than 1 shows the pages again.
 inline constexpr std::string_view kServiceClosingPrompt =
-    "Type 2 and Press Return to SEE PAGES AGAIN or Just Press Return for MAIN MENU: ";
+    "Type 2 to SEE THESE PAGES AGAIN or Just Press Return for MAIN MENU:..... ";
 inline constexpr std::string_view kPresentationServiceClosingPrompt =
     ">>>>> Press Return for the MAIN MENU (or Type z and Press Return to STOP):.. ";
 

@@ -1,6 +1,8 @@
-// The main utilities menu and its items 3 to 5 (item 2 shows the companion-program pages
-// of information.cc).
-#include "main/information.h"
+// The main utilities menu and its items 3 to 5. Item 2, the companion-program pages,
+// lives with the other information pages in information.cc.
+#include <iterator>
+#include <string>
+
 #include "main/main_state.h"
 #include "main/utilities_texts.h"
 
