@@ -39,8 +39,7 @@ void ShowExplanation(Main& m) {
 // The text of item 3 for the current printer set-up, up to the rule before the prompt.
 void ShowPrinterInstructions(Main& m) {
   OpenScreen(m, 80);
-  m.console.Line(texts::kPrinterHeading);
-  m.console.Rule(static_cast<int>(texts::kPrinterHeading.size()));
+  Underlined(m, texts::kPrinterHeading);
   m.console.Line();
   if (m.record.printer_setup == kLaserPrinter) {
     m.console.Lines(texts::kLaserSetUp);
