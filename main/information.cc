@@ -1,10 +1,150 @@
-#include "main/main_state.h"
+// The program narrative, the information pages, utilities item 2 and the customer
+// service pages.
+#include "main/information.h"
+
+#include <span>
+#include <string_view>
+
+#include "main/information_texts.h"
 
 namespace kesta::main_program {
+namespace {
 
-// Scaffolding: the narrative and the customer service pages come with their own change;
-// until then each leads back to the main menu.
-Screen RunNarrative(Main&) { return Screen::kMainMenu; }
-Screen RunCustomerService(Main&) { return Screen::kMainMenu; }
+namespace texts = information_texts;
+
+// What the information pages take from the stored control record.
+struct PageSettings {
+  int run_mode = 0;
+  int presentation_flag = 0;
+  int resume_code = 0;
+};
+
+std::string_view PageTitle(const PageSettings& s) {
+  if (s.run_mode == kRegularMode) return texts::kRegularTitle;
+  if (s.presentation_flag == 1) return texts::kPresentationTitle;
+  return texts::kDemonstrationTitle;
+}
+
+// One information page. The first companion page continues the screen of utilities
+// item 2, so it has no opening of its own.
+void ShowPage(Main& m, const PageSettings& s, std::span<const std::string_view> lines,
+              bool opening) {
+  if (opening) {
+    m.console.Clear();
+    m.console.Rule(79);
+    m.console.Line(PageTitle(s));
+    m.console.Rule(79);
+  }
+  m.console.Lines(lines);
+  m.console.Rule(79);
+  m.console.NumberPrompt(s.presentation_flag == 1 ? texts::kPresentationPagePause
+                                                  : texts::kPagePause);
+}
+
+// The pause of the customer service pages.
+void ServicePause(Main& m) {
+  m.console.NumberPrompt(m.presentation_runs() ? texts::kPresentationServicePause
+                                               : texts::kServicePause);
+}
+
+// One round of the three customer service pages, up to the closing prompt.
+void ShowServicePages(Main& m) {
+  m.console.Clear();
+  m.console.Rule(78);
+  PrintTitleLine(m);
+  m.console.Lines(texts::kServiceQuestions);
+  m.console.Rule(80);
+  m.console.Lines(texts::kServiceTerms);
+  m.console.Rule(80);
+  ServicePause(m);
+
+  m.console.Clear();
+  m.console.Rule(80);
+  PrintTitleLine(m);
+  m.console.Lines(texts::kServiceOrdering);
+  m.console.Rule(78);
+  m.console.Lines(texts::kServiceThanks);
+  m.console.Rule(78);
+  ServicePause(m);
+
+  m.console.Clear();
+  m.console.Rule(79);
+  m.console.Lines(texts::kServiceRelated);
+  m.console.Rule(78);
+}
+
+// Stores `resume_code` for the pages, shows them and reloads the record; the code is
+// then cleared in memory only.
+void ShowStoredPages(Main& m, int resume_code) {
+  m.record.resume_code = resume_code;
+  RecordWrite(m.files, m.record);
+  ShowInformationPages(m);
+  m.record = RecordRead(m.files);
+  m.record.resume_code = 0;
+}
+
+}  // namespace
+
+void ShowInformationPages(Main& m) {
+  ControlRecord stored = RecordRead(m.files);
+  PageSettings s{stored.run_mode, stored.presentation_flag, stored.resume_code};
+  if (s.resume_code == 1) {
+    bool first = true;
+    for (std::span<const std::string_view> page : texts::kCompanionPages) {
+      ShowPage(m, s, page, !first);
+      first = false;
+    }
+  } else {
+    for (std::span<const std::string_view> page : texts::kDistributionPages) {
+      ShowPage(m, s, page, true);
+    }
+  }
+}
+
+Screen RunNarrative(Main& m) {
+  m.console.Clear();
+  m.console.Rule(80);
+  PrintTitleLine(m);
+  if (m.presentation_runs()) m.record.presentation_step = 1;
+  m.console.Lines(texts::kNarrativeMaker);
+  m.console.Line();
+  m.console.Lines(texts::kNarrativePurpose);
+  m.console.Line();
+  m.console.Lines(texts::kNarrativeEaseOfUse);
+  m.console.Rule(80);
+  ContinuePause(m);
+
+  m.console.Clear();
+  if (m.presentation_stopped == 1) return Screen::kMainMenu;
+  m.console.Rule(80);
+  PrintTitleLine(m);
+  m.console.Lines(texts::kNarrativeSuggestions);
+  m.console.Rule(80);
+  ContinuePause(m);
+
+  ShowStoredPages(m, 2);
+  return Screen::kMainMenu;
+}
+
+Screen RunUtilitiesItem2(Main& m) {
+  m.console.Clear();
+  m.console.Rule(80);
+  PrintTitleLine(m);
+  m.console.Line(texts::kItem2Heading);
+  m.console.Rule(texts::kItem2HeadingRule);
+  ShowStoredPages(m, 1);
+  return Screen::kUtilitiesEntry;
+}
+
+Screen RunCustomerService(Main& m) {
+  for (;;) {
+    ShowServicePages(m);
+    if (m.presentation_runs()) {
+      StopCheck(m, m.console.TextPrompt(texts::kPresentationServiceClosingPrompt));
+      return Screen::kMainMenu;
+    }
+    if (m.console.NumberPrompt(texts::kServiceClosingPrompt) <= 1) return Screen::kMainMenu;
+  }
+}
 
 }  // namespace kesta::main_program

@@ -2,16 +2,41 @@
 
 #include "common/control_record.h"
 #include "module/help/module_help.h"
+#include "module/help/questionnaire.h"
 
 namespace kesta::module::help {
+namespace {
 
-// Scaffolding until the questionnaire side lands: only the return screen.
+constexpr int kQuestionnaireRequest = 7;
+
+constexpr std::string_view kRegularTitle =
+    "KESTA - INCOME PROTECTION FINANCIAL PLANNER - REGULAR MODE";
+constexpr std::string_view kDemonstrationTitle =
+    "KESTA - INCOME PROTECTION FINANCIAL PLANNER - DEMONSTRATION MODE";
+
+constexpr std::string_view kReturnScreen[] = {
+    "",
+    "",
+    "",
+    "-----  RETURNING TO INCOME PROTECTION MODULE, WAIT FOR NEW SCREEN  -----",
+};
+
+}  // namespace
+
+void PrintModuleTitleBlock(Console& console, bool regular) {
+  console.Rule(79);
+  console.Line(regular ? kRegularTitle : kDemonstrationTitle);
+}
+
 void RunHelpAndQuestionnaireScreens(Console& console, FileSystem& files) {
-  ControlRecord record = RecordRead(files);
-  if (record.request_code != 7) RunModuleHelpMenu(console, record.run_mode == kRegularMode);
+  const ControlRecord record = RecordRead(files);
+  if (record.request_code == kQuestionnaireRequest) {
+    RunQuestionnaireSide(console, files, record);
+  } else {
+    RunModuleHelpMenu(console, record.run_mode == kRegularMode);
+  }
   console.Clear();
-  console.BlankLines(3);
-  console.Line("-----  RETURNING TO INCOME PROTECTION MODULE, WAIT FOR NEW SCREEN  -----");
+  console.Lines(kReturnScreen);
 }
 
 }  // namespace kesta::module::help

@@ -11,6 +11,10 @@ namespace kesta::module::help {
 // otherwise; ends with the return screen. Writes no file.
 void RunHelpAndQuestionnaireScreens(Console& console, FileSystem& files);
 
+// The module title block that both menus of the unit begin with: 79 hyphens, then the
+// title of the run mode.
+void PrintModuleTitleBlock(Console& console, bool regular);
+
 }  // namespace kesta::module::help
 
 #endif  // KESTA_MODULE_HELP_HELP_UNIT_H_

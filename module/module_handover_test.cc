@@ -1,0 +1,85 @@
+// The module's visits to its help and questionnaire unit: what is stored before, what the
+// unit sees, and what the restart reads afterwards.
+#include <gtest/gtest.h>
+
+#include "module/module_program.h"
+#include "tests/module_fixture.h"
+
+namespace kesta::module {
+namespace {
+
+class ModuleHandOverTest : public ::testing::Test, public ModuleFixture {
+ protected:
+  std::vector<std::string> Run(std::vector<std::string> answers) {
+    for (std::string& answer : answers) io.Answer(answer);
+    Console console(io);
+    EXPECT_EQ(RunModule(console, files), Outcome::kStartOtherProgram);
+    return io.Screens();
+  }
+
+  static AnalysisData Data() {
+    AnalysisData data;
+    data.current.j1 = 5000;
+    data.current.j9 = 250000;
+    data.current.f2 = 28;
+    data.proposed.j1 = 5000;
+    return data;
+  }
+};
+
+bool Contains(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST_F(ModuleHandOverTest, QuestionnaireInRegularProposedModeUsesTheHandOverFiles) {
+  StoreRecord(kRegularMode, kCurrentVersusProposedMode);
+  StoreSavedData(Data());
+  // Module screen: 4; questionnaire menu: 2; page 1 ready: Return; page 2: Return; menu:
+  // Return (back to the module); module screen: 3.
+  auto screens = Run({"4", "2", "", "", "", "3"});
+  // The options menu clears the screen, the loading line clears it again.
+  EXPECT_EQ(screens[2], "");
+  EXPECT_EQ(screens[3],
+            "\n\n\n -----  LOADING QUESTIONNAIRE PRINT MODULE, WAIT FOR NEW SCREEN  -----\n");
+  EXPECT_EQ(screens[4], "\n\n\nSAVING DATA TO DATA FILES - WAIT FOR NEW SCREEN\n");
+  // The unit printed the current values the module handed over.
+  EXPECT_TRUE(Contains(io.printed(),
+                       " J (9)  Balance of Saving and Investment Accounts:.... $ ________  "
+                       "$  250,000"));
+  EXPECT_TRUE(Contains(io.printed(),
+                       " F (2) Your assumed Marginal Tax Rate:.................. ________ %    "
+                       "28.00%"));
+  // The restart reads the hand-over files back, and the module screen follows.
+  auto getting = std::find(screens.begin(), screens.end(),
+                           "\n\n\nGETTING DATA FROM DATA FILES - WAIT FOR NEW SCREEN\n");
+  ASSERT_NE(getting, screens.end());
+  EXPECT_NE(screens.back().find("RETURNING TO MAIN MENU"), std::string::npos);
+  ControlRecord stored = StoredRecord();
+  EXPECT_EQ(stored.request_code, 7);
+  EXPECT_EQ(stored.program_code, 9);
+  EXPECT_EQ(stored.resume_code, 3);
+  EXPECT_EQ(files.files["DISF.DAT"].size(), 110u);
+}
+
+TEST_F(ModuleHandOverTest, QuestionnaireInCurrentModeWritesAndReadsNoHandOverFile) {
+  StoreRecord(kRegularMode, kCurrentMode);
+  StoreSavedData(Data());
+  auto screens = Run({"4", "", "3"});
+  for (const char* name : {"DISF.DAT", "DISG.DAT", "DISH.DAT", "DISI.DAT"}) {
+    EXPECT_FALSE(files.Exists(name)) << name;
+  }
+  EXPECT_EQ(io.output().find("SAVING DATA"), std::string::npos);
+  // After the visit (resume_code 1) nothing is read: one GETTING message, at the start.
+  size_t first = io.output().find("GETTING DATA");
+  EXPECT_EQ(io.output().find("GETTING DATA", first + 1), std::string::npos);
+}
+
+TEST_F(ModuleHandOverTest, DemonstrationQuestionnaireWritesNoFile) {
+  StoreRecord(kDemonstrationMode, kCurrentVersusProposedMode);
+  Run({"4", "", "3"});
+  for (const char* name : {"DISA.DAT", "DISF.DAT"}) EXPECT_FALSE(files.Exists(name)) << name;
+  EXPECT_EQ(StoredRecord().request_code, 7);
+}
+
+}  // namespace
+}  // namespace kesta::module
