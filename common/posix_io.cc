@@ -85,13 +85,23 @@ std::string PrintToCommand(const char* command, std::string_view job) {
     ::_exit(127);
   }
   ::close(pipe_fds[0]);
+  // A command that ends before it has taken the whole job must give "Device fault", not
+  // end the program with SIGPIPE, whoever set up the signals.
+  struct sigaction ignore_pipe;
+  struct sigaction old_pipe;
+  std::memset(&ignore_pipe, 0, sizeof ignore_pipe);
+  ignore_pipe.sa_handler = SIG_IGN;
+  sigemptyset(&ignore_pipe.sa_mask);
+  sigaction(SIGPIPE, &ignore_pipe, &old_pipe);
   int error_number = 0;
   bool ok = WriteAll(pipe_fds[1], job, &error_number);
   ::close(pipe_fds[1]);
+  sigaction(SIGPIPE, &old_pipe, nullptr);
   int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  pid_t waited;
+  while ((waited = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
   }
-  bool exited_well = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  bool exited_well = waited == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return ok && exited_well ? "" : "Device fault";
 }
 

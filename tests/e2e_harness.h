@@ -44,6 +44,9 @@ struct RunOptions {
   // Run as this user and group id when >= 0 (needs root): for permission tests.
   int uid = -1;
   int seconds = 60;  // the program is killed after this long
+  // Command-line arguments after the program name (the programs take none; tests of
+  // --help, --version and a bad argument give some).
+  std::vector<std::string> args;
 };
 
 struct RunResult {
@@ -61,7 +64,6 @@ RunResult Run(const std::string& program, const WorkDir& dir,
 
 // Reads a printer file as lines without CR LF.
 std::vector<std::string> PrinterLines(const Bytes& content);
-
 
 }  // namespace kesta::e2e
 
