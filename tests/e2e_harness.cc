@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 std::string MainProgram() { return KESTA_MAIN_PROGRAM; }
 std::string ModuleProgram() { return KESTA_MODULE_PROGRAM; }
 std::string FileDriver() { return KESTA_FILE_DRIVER; }
+std::string ConsoleProbe() { return KESTA_CONSOLE_PROBE; }
 
 WorkDir::WorkDir() {
   std::string pattern = (fs::temp_directory_path() / "kesta-XXXXXX").string();

@@ -13,6 +13,7 @@ namespace kesta::e2e {
 std::string MainProgram();    // TAVORIN
 std::string ModuleProgram();  // TAVORINM
 std::string FileDriver();     // kesta_file_driver
+std::string ConsoleProbe();   // kesta_console_probe
 
 // A fresh temporary working directory, removed with everything in it at the end.
 class WorkDir {
