@@ -163,12 +163,16 @@ void PosixFileSystem::WriteRecords(std::span<const FileRecord> writes) {
   std::vector<Prepared> prepared;
   for (const FileRecord& write : writes) prepared.push_back(Prepare(write));
   TemporaryFiles temporaries;
-  for (const Prepared& file : prepared) {
+  auto stop_here = [&] {
     if (static_cast<int>(temporaries.paths().size()) == fail_after_temporary_files) {
       throw FatalError("Path/File access error");
     }
+  };
+  for (const Prepared& file : prepared) {
+    stop_here();
     temporaries.Add(WriteTemporary(file));
   }
+  stop_here();
   for (size_t i = 0; i < prepared.size(); ++i) {
     if (::rename(temporaries.paths()[i].c_str(), prepared[i].path.c_str()) != 0) Fail(errno);
   }

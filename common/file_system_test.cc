@@ -61,7 +61,7 @@ TEST(PosixFileSystemTest, WriteReplacesTheRecordAndKeepsTheRest) {
 // The test seam stops a save after some temporary files: nothing is renamed, the
 // temporary files are removed, and a file that did not exist is not created.
 TEST(PosixFileSystemTest, InterruptedSetSaveChangesNothing) {
-  for (int fail_after : {0, 1, 2, 3}) {
+  for (int fail_after : {0, 1, 2, 3, 4}) {
     SCOPED_TRACE(fail_after);
     WorkDir dir;
     dir.Write("A.DAT", Bytes(12, 0xAA));

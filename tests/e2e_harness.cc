@@ -93,6 +93,9 @@ constexpr char kPrinterFile[] = "PRINTER.TXT";
   // Nothing else of the test process goes along: a printer command the program starts
   // must not hold the output pipes open after the program has ended.
   ::close_range(STDERR_FILENO + 1, ~0U, 0);
+  sigset_t none;
+  sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
   if (::chdir(dir.path().c_str()) != 0) ::_exit(126);
   ::unsetenv("TERM");
   ::setenv("KESTA_PRINTER", dir.PathOf(kPrinterFile).c_str(), 1);

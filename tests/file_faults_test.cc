@@ -118,7 +118,7 @@ void WriteOldSet(const WorkDir& dir) {
   dir.Write("DISA.DAT", Bytes(110, 0x11));
   dir.Write("DISB.DAT", Bytes(40, 0x22));
   dir.Write("DISC.DAT", Bytes(45, 0x33));  // with five tail bytes
-  dir.Write("DISD.DAT", Bytes(44, 0x44));
+  dir.Write("DISD.DAT", Bytes(44, 0x55));
 }
 
 RunResult RunDriver(const WorkDir& dir, std::vector<std::string> args, int uid = -1) {
