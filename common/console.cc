@@ -29,7 +29,9 @@ void Console::Text(std::string_view text) {
 
 void Console::Number(float value, std::string_view mask) { Text(FormatWithMask(mask, value)); }
 
-void Console::NumberLine(float value, std::string_view mask) { Line(FormatWithMask(mask, value)); }
+void Console::NumberLine(float value, std::string_view mask) {
+  Line(FormatWithMask(mask, value));
+}
 
 void Console::Lines(std::span<const std::string_view> lines) {
   for (std::string_view line : lines) Line(line);
@@ -49,9 +51,12 @@ std::string Console::ReadAnswer(std::string_view prompt) {
   Text(prompt);
   std::string line;
   ReadStatus status = io_.ReadLine(&line);
+  // Only a line read in full ends the line on the screen (the echo, or the terminal's
+  // Return). After the break key or the end of input the cursor still stands after the
+  // prompt, so whatever the program shows next must start a new line first.
   if (status == ReadStatus::kEnd) throw EndOfInput{};
   if (status == ReadStatus::kBreak) throw BreakKey{};
-  at_line_start_ = true;  // the echo (or the terminal) ended the line
+  at_line_start_ = true;
   return line;
 }
 

@@ -107,25 +107,47 @@ Bytes PosixFileSystem::ReadRecord(const std::string& name, size_t size) {
   return data;
 }
 
-// Writes the new content of one file (the record, then the old file's bytes beyond it) to
-// a temporary file beside it and syncs it. Returns the temporary file's path.
-std::string PosixFileSystem::WriteTemporary(const FileRecord& write) {
-  std::string path = PathOf(write.name);
-  // Opening for writing first keeps a write-protected file protected.
-  Fd old(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
-  if (old.get() < 0) Fail(errno);
-  Bytes content = ReadAll(old.get());
-  struct stat info;
-  if (::fstat(old.get(), &info) != 0) Fail(errno);
-  if (content.size() < write.record.size()) content.resize(write.record.size());
-  std::copy(write.record.begin(), write.record.end(), content.begin());
+// What a file will hold after a save: its record, then the old file's bytes beyond it.
+struct PosixFileSystem::Prepared {
+  std::string path;
+  Bytes content;
+  mode_t mode;
+};
 
-  std::string temporary = PathOf("." + write.name + ".XXXXXX");
+// Checks that `write`'s file opens for writing (opened and closed unchanged, so that a
+// write-protected file stays protected) and works out its new content. A file that does
+// not exist yet is not created here: a save that fails must not leave it behind.
+PosixFileSystem::Prepared PosixFileSystem::Prepare(const FileRecord& write) const {
+  Prepared prepared{PathOf(write.name), {}, 0};
+  Fd old(::open(prepared.path.c_str(), O_RDWR | O_CLOEXEC));
+  if (old.get() >= 0) {
+    prepared.content = ReadAll(old.get());
+    struct stat info;
+    if (::fstat(old.get(), &info) != 0) Fail(errno);
+    prepared.mode = info.st_mode & 07777;
+  } else if (errno == ENOENT) {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    prepared.mode = 0666 & ~mask;
+  } else {
+    Fail(errno);
+  }
+  if (prepared.content.size() < write.record.size()) prepared.content.resize(write.record.size());
+  std::copy(write.record.begin(), write.record.end(), prepared.content.begin());
+  return prepared;
+}
+
+// Writes `prepared` to a temporary file beside its file and syncs it. Returns the
+// temporary file's path; on failure the temporary file is gone.
+std::string PosixFileSystem::WriteTemporary(const Prepared& prepared) const {
+  size_t slash = prepared.path.rfind('/');
+  std::string temporary = prepared.path.substr(0, slash + 1) + "." +
+                          prepared.path.substr(slash + 1) + ".XXXXXX";
   Fd out(::mkstemp(temporary.data()));
   if (out.get() < 0) Fail(errno);
   try {
-    if (::fchmod(out.get(), info.st_mode & 07777) != 0) Fail(errno);
-    WriteAll(out.get(), content);
+    if (::fchmod(out.get(), prepared.mode) != 0) Fail(errno);
+    WriteAll(out.get(), prepared.content);
     if (::fsync(out.get()) != 0) Fail(errno);
     if (!out.Close()) Fail(errno);
   } catch (const FatalError&) {
@@ -135,16 +157,24 @@ std::string PosixFileSystem::WriteTemporary(const FileRecord& write) {
   return temporary;
 }
 
+// Every target is checked before anything is written, every temporary file is written
+// and synced before anything is renamed: a failure up to the renames changes no file.
 void PosixFileSystem::WriteRecords(std::span<const FileRecord> writes) {
+  std::vector<Prepared> prepared;
+  for (const FileRecord& write : writes) prepared.push_back(Prepare(write));
   TemporaryFiles temporaries;
-  for (const FileRecord& write : writes) {
+  auto stop_here = [&] {
     if (static_cast<int>(temporaries.paths().size()) == fail_after_temporary_files) {
       throw FatalError("Path/File access error");
     }
-    temporaries.Add(WriteTemporary(write));
+  };
+  for (const Prepared& file : prepared) {
+    stop_here();
+    temporaries.Add(WriteTemporary(file));
   }
-  for (size_t i = 0; i < writes.size(); ++i) {
-    if (::rename(temporaries.paths()[i].c_str(), PathOf(writes[i].name).c_str()) != 0) Fail(errno);
+  stop_here();
+  for (size_t i = 0; i < prepared.size(); ++i) {
+    if (::rename(temporaries.paths()[i].c_str(), prepared[i].path.c_str()) != 0) Fail(errno);
   }
   temporaries.Release();
   Fd dir(::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

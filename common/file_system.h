@@ -53,8 +53,10 @@ class PosixFileSystem : public FileSystem {
   int fail_after_temporary_files = -1;
 
  private:
+  struct Prepared;
   std::string PathOf(const std::string& name) const;
-  std::string WriteTemporary(const FileRecord& write);
+  Prepared Prepare(const FileRecord& write) const;
+  std::string WriteTemporary(const Prepared& prepared) const;
 
   std::string directory_;
 };

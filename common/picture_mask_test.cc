@@ -41,6 +41,11 @@ constexpr MaskCase kTestCases[] = {
     {"##.##", 0.125f, " 0.13"},  // an exact half rounds away from zero
     {"##.##", -0.125f, "-0.13"},
     {"######.##", 938.1667f, "   938.17"},
+    {"##.##", 99.995f, "%100.00"},                // the carry makes the number too wide
+    {"##.##", 9.999f, "10.00"},                   // the carry just fits
+    {"   ##,###.##", 9999.999f, "   10,000.00"},  // the carry opens a new group
+    {"###", -0.4f, "  0"},                        // no decimals, rounds to zero: no sign
+    {"###", 2.5f, "  3"},
     {"#,###,###.##", 1e30f, "%1,000,000,015,047,466,219,876,688,855,040.00"},
 };
 

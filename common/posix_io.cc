@@ -1,6 +1,7 @@
 #include "common/posix_io.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -85,14 +86,56 @@ std::string PrintToCommand(const char* command, std::string_view job) {
     ::_exit(127);
   }
   ::close(pipe_fds[0]);
+  // A command that ends before it has taken the whole job must give "Device fault", not
+  // end the program with SIGPIPE, whoever set up the signals.
+  struct sigaction ignore_pipe;
+  struct sigaction old_pipe;
+  std::memset(&ignore_pipe, 0, sizeof ignore_pipe);
+  ignore_pipe.sa_handler = SIG_IGN;
+  sigemptyset(&ignore_pipe.sa_mask);
+  sigaction(SIGPIPE, &ignore_pipe, &old_pipe);
   int error_number = 0;
   bool ok = WriteAll(pipe_fds[1], job, &error_number);
   ::close(pipe_fds[1]);
+  sigaction(SIGPIPE, &old_pipe, nullptr);
   int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  pid_t waited;
+  while ((waited = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
   }
-  bool exited_well = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  bool exited_well = waited == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return ok && exited_well ? "" : "Device fault";
+}
+
+// Reads one byte of standard input: kLine with the byte, kEnd at the end of input (or
+// when input fails), kBreak when the break key was pressed before or during the wait.
+// The break key is blocked except inside ppoll, so a break that arrives just before the
+// wait cannot be missed and leave the program waiting.
+ReadStatus ReadByte(char* c) {
+  sigset_t break_key;
+  sigset_t before;
+  sigemptyset(&break_key);
+  sigaddset(&break_key, SIGINT);
+  sigprocmask(SIG_BLOCK, &break_key, &before);
+  sigset_t waiting = before;
+  sigdelset(&waiting, SIGINT);
+  ReadStatus status = ReadStatus::kEnd;
+  for (;;) {
+    if (g_break_pressed) {
+      status = ReadStatus::kBreak;
+      break;
+    }
+    struct pollfd input = {STDIN_FILENO, POLLIN, 0};
+    if (::ppoll(&input, 1, nullptr, &waiting) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    ssize_t n = ::read(STDIN_FILENO, c, 1);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n == 1) status = ReadStatus::kLine;
+    break;
+  }
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  return status;
 }
 
 }  // namespace
@@ -143,15 +186,11 @@ ReadStatus PosixIo::ReadLine(std::string* line) {
   line->clear();
   bool any = false;
   for (;;) {
-    if (g_break_pressed) return ReadStatus::kBreak;
     char c;
-    ssize_t n = ::read(STDIN_FILENO, &c, 1);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return ReadStatus::kEnd;
-    }
-    if (n == 0) {
-      if (!any) return ReadStatus::kEnd;
+    ReadStatus status = ReadByte(&c);
+    if (status == ReadStatus::kBreak) return status;
+    if (status == ReadStatus::kEnd) {
+      if (!any) return status;
       break;  // a last line without its line end still counts
     }
     any = true;
@@ -168,6 +207,9 @@ ReadStatus PosixIo::ReadLine(std::string* line) {
 
 void PosixIo::WaitForKey() {
   Flush();
+  // A break that led here has been handled; a new one ends the wait like a key. Cleared
+  // before the terminal mode changes, so a break typed once the wait shows is not lost.
+  g_break_pressed = 0;
   if (input_is_terminal_ && tcgetattr(STDIN_FILENO, &g_saved_mode) == 0) {
     g_mode_saved = 1;
     struct termios raw = g_saved_mode;
@@ -176,11 +218,8 @@ void PosixIo::WaitForKey() {
     raw.c_cc[VTIME] = 0;
     tcsetattr(STDIN_FILENO, TCSANOW, &raw);
   }
-  // A break that led here has been handled; a new one ends the wait like a key.
-  g_break_pressed = 0;
   char c;
-  while (::read(STDIN_FILENO, &c, 1) < 0 && errno == EINTR && !g_break_pressed) {
-  }
+  ReadByte(&c);
   RestoreTerminal();
 }
 

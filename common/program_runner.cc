@@ -45,8 +45,15 @@ int RunScreens(const ProgramInfo& info, const ProgramBody& body, const char* arg
   PosixIo io;
   Console console(io);
   PosixFileSystem files;
+  return RunAndReport(console, files, body, [&] { StartOther(io, info, argv0); });
+}
+
+}  // namespace
+
+int RunAndReport(Console& console, FileSystem& files, const ProgramBody& body,
+                 const std::function<void()>& start_other) {
   try {
-    if (body(console, files) == Outcome::kStartOtherProgram) StartOther(io, info, argv0);
+    if (body(console, files) == Outcome::kStartOtherProgram) start_other();
     return kExitNormal;
   } catch (const FatalError& error) {
     ShowStopMessage(console, error.what());
@@ -59,8 +66,6 @@ int RunScreens(const ProgramInfo& info, const ProgramBody& body, const char* arg
     return kExitEndOfInput;
   }
 }
-
-}  // namespace
 
 std::string FindProgram(const std::string& name, const std::string& self) {
   std::error_code error;

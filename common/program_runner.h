@@ -1,5 +1,5 @@
-#ifndef KESTA_COMMON_PROGRAM_MAIN_H_
-#define KESTA_COMMON_PROGRAM_MAIN_H_
+#ifndef KESTA_COMMON_PROGRAM_RUNNER_H_
+#define KESTA_COMMON_PROGRAM_RUNNER_H_
 
 #include <functional>
 #include <string>
@@ -28,10 +28,18 @@ using ProgramBody = std::function<Outcome(Console&, FileSystem&)>;
 // key. On kStartOtherProgram the other program replaces this one (execv).
 int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body);
 
+// The part of RunProgram that does not touch the process: runs `body` on `console` and
+// `files`, calls `start_other` when the body hands over, and turns the ways a program
+// ends into its exit status. A fatal error shows its text alone on a new line and the
+// break key "*Break*", each followed by "Hit any key to return to system" and one key;
+// the end of input only ends the open line.
+int RunAndReport(Console& console, FileSystem& files, const ProgramBody& body,
+                 const std::function<void()>& start_other);
+
 // The path of program `name`: in the working directory, else beside the running
 // executable `self`. Empty when neither exists.
 std::string FindProgram(const std::string& name, const std::string& self);
 
 }  // namespace kesta
 
-#endif  // KESTA_COMMON_PROGRAM_MAIN_H_
+#endif  // KESTA_COMMON_PROGRAM_RUNNER_H_

@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 std::string MainProgram() { return KESTA_MAIN_PROGRAM; }
 std::string ModuleProgram() { return KESTA_MODULE_PROGRAM; }
 std::string FileDriver() { return KESTA_FILE_DRIVER; }
+std::string ConsoleProbe() { return KESTA_CONSOLE_PROBE; }
 
 WorkDir::WorkDir() {
   std::string pattern = (fs::temp_directory_path() / "kesta-XXXXXX").string();
@@ -89,6 +90,12 @@ constexpr char kPrinterFile[] = "PRINTER.TXT";
   ::dup2(input_fd, STDIN_FILENO);
   ::dup2(out_fd, STDOUT_FILENO);
   ::dup2(err_fd, STDERR_FILENO);
+  // Nothing else of the test process goes along: a printer command the program starts
+  // must not hold the output pipes open after the program has ended.
+  ::close_range(STDERR_FILENO + 1, ~0U, 0);
+  sigset_t none;
+  sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
   if (::chdir(dir.path().c_str()) != 0) ::_exit(126);
   ::unsetenv("TERM");
   ::setenv("KESTA_PRINTER", dir.PathOf(kPrinterFile).c_str(), 1);
@@ -98,8 +105,10 @@ constexpr char kPrinterFile[] = "PRINTER.TXT";
       ::_exit(125);
     }
   }
-  char* args[] = {const_cast<char*>(program.c_str()), nullptr};
-  ::execv(program.c_str(), args);
+  std::vector<char*> args = {const_cast<char*>(program.c_str())};
+  for (const std::string& arg : options.args) args.push_back(const_cast<char*>(arg.c_str()));
+  args.push_back(nullptr);
+  ::execv(program.c_str(), args.data());
   ::_exit(127);
 }
 
@@ -138,6 +147,7 @@ RunResult Run(const std::string& program, const WorkDir& dir,
   // own pace and hand its standard input to the other program.
   char input_path[] = "/tmp/kesta-input-XXXXXX";
   int input_fd = ::mkstemp(input_path);
+  if (input_fd < 0) throw std::runtime_error("cannot create the answers file");
   ::unlink(input_path);
   if (::write(input_fd, input.data(), input.size()) != static_cast<ssize_t>(input.size())) {
     throw std::runtime_error("cannot write the answers");

@@ -13,6 +13,7 @@ namespace kesta::e2e {
 std::string MainProgram();    // TAVORIN
 std::string ModuleProgram();  // TAVORINM
 std::string FileDriver();     // kesta_file_driver
+std::string ConsoleProbe();   // kesta_console_probe
 
 // A fresh temporary working directory, removed with everything in it at the end.
 class WorkDir {
@@ -44,6 +45,9 @@ struct RunOptions {
   // Run as this user and group id when >= 0 (needs root): for permission tests.
   int uid = -1;
   int seconds = 60;  // the program is killed after this long
+  // Command-line arguments after the program name (the programs take none; tests of
+  // --help, --version and a bad argument give some).
+  std::vector<std::string> args;
 };
 
 struct RunResult {

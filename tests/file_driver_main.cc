@@ -1,12 +1,17 @@
 // Test driver for the file layer: stores records into the working directory through the
 // real file layer, so tests can watch what a failing disk leaves behind.
 //
-//   kesta_file_driver record              writes a control record (request_code 2)
-//   kesta_file_driver set [FAIL_AFTER]    writes the four saved data files as a set; with
-//                                         FAIL_AFTER, the save fails after that many
-//                                         temporary files
+//   kesta_file_driver record              writes a control record (request_code 2,
+//                                         module_mode 1)
+//   kesta_file_driver set [FAIL_AFTER]    writes the four saved data files as a set
+//                                         (every byte of DISA.DAT 'A', DISB.DAT 'B', ...);
+//                                         with FAIL_AFTER, the save fails after that
+//                                         many temporary files, before any rename
+//
+// It ends like the programs: a disk failure shows its text and "Hit any key to return
+// to system" and ends with status 1.
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,13 +21,22 @@
 
 namespace {
 
-kesta::Bytes Filled(size_t size, uint8_t value) { return kesta::Bytes(size, value); }
+constexpr char kUsage[] = "usage: kesta_file_driver record | set [FAIL_AFTER]\n";
 
-kesta::Outcome WriteSet(kesta::FileSystem& files) {
-  std::vector<kesta::FileRecord> set = {{"DISA.DAT", Filled(110, 0x41)},
-                                        {"DISB.DAT", Filled(40, 0x42)},
-                                        {"DISC.DAT", Filled(40, 0x43)},
-                                        {"DISD.DAT", Filled(44, 0x44)}};
+kesta::Outcome WriteRecord(kesta::FileSystem& files) {
+  kesta::ControlRecord record;
+  record.request_code = 2;
+  record.module_mode = 1;
+  kesta::RecordWrite(files, record);
+  return kesta::Outcome::kExit;
+}
+
+kesta::Outcome WriteSet(kesta::PosixFileSystem& files, int fail_after) {
+  files.fail_after_temporary_files = fail_after;
+  std::vector<kesta::FileRecord> set = {{"DISA.DAT", kesta::Bytes(110, 'A')},
+                                        {"DISB.DAT", kesta::Bytes(40, 'B')},
+                                        {"DISC.DAT", kesta::Bytes(40, 'C')},
+                                        {"DISD.DAT", kesta::Bytes(44, 'D')}};
   files.WriteRecords(set);
   return kesta::Outcome::kExit;
 }
@@ -30,22 +44,19 @@ kesta::Outcome WriteSet(kesta::FileSystem& files) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  static constexpr char kUsage[] = "usage: kesta_file_driver record | set [FAIL_AFTER]\n";
-  if (argc < 2) return kesta::kExitUsage;
-  std::string what = argv[1];
+  std::string what = argc > 1 ? argv[1] : "";
+  bool record = what == "record" && argc == 2;
+  bool set = what == "set" && (argc == 2 || argc == 3);
+  if (!record && !set) {
+    std::fputs(kUsage, stderr);
+    return kesta::kExitUsage;
+  }
   int fail_after = argc > 2 ? std::atoi(argv[2]) : -1;
   kesta::ProgramInfo info{"kesta_file_driver", "", kUsage};
   char* no_args[] = {argv[0], nullptr};
   return kesta::RunProgram(1, no_args, info, [&](kesta::Console&, kesta::FileSystem& files) {
-    if (what == "record") {
-      kesta::ControlRecord record;
-      record.request_code = 2;
-      record.module_mode = 1;
-      kesta::RecordWrite(files, record);
-      return kesta::Outcome::kExit;
-    }
-    auto& posix = static_cast<kesta::PosixFileSystem&>(files);
-    posix.fail_after_temporary_files = fail_after;
-    return WriteSet(files);
+    if (record) return WriteRecord(files);
+    // RunProgram hands its body the real file system of the working directory.
+    return WriteSet(static_cast<kesta::PosixFileSystem&>(files), fail_after);
   });
 }

@@ -1,0 +1,326 @@
+// Disk faults through the real file layer: the test driver and TAVORINM run on a
+// working directory that is read-only, holds write-protected files, sits on a full
+// file system or is interrupted in the middle of a set save. Whatever happens, every
+// file that was there before is byte for byte the same afterwards and no temporary file
+// is left behind.
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/control_record.h"
+#include "tests/e2e_harness.h"
+
+namespace kesta {
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::RunOptions;
+using e2e::RunResult;
+using e2e::WorkDir;
+
+constexpr int kNobody = 65534;
+
+std::string FatalScreen(const std::string& text) {
+  return text + "\nHit any key to return to system\n";
+}
+
+// The programs copied where an unprivileged user can run them, whatever the
+// permissions of the build tree.
+class Installed {
+ public:
+  static const Installed& Get() {
+    static const Installed installed;
+    return installed;
+  }
+  const std::string& driver() const { return driver_; }
+  const std::string& module() const { return module_; }
+
+ private:
+  Installed() {
+    ::chmod(dir_.path().c_str(), 0755);
+    driver_ = Copy(e2e::FileDriver());
+    module_ = Copy(e2e::ModuleProgram());
+  }
+  std::string Copy(const std::string& program) {
+    std::string to = dir_.PathOf(fs::path(program).filename().string());
+    fs::copy_file(program, to, fs::copy_options::overwrite_existing);
+    ::chmod(to.c_str(), 0755);
+    return to;
+  }
+  WorkDir dir_;
+  std::string driver_;
+  std::string module_;
+};
+
+void GiveTo(const WorkDir& dir, const std::string& name, uid_t uid, mode_t mode) {
+  std::string path = dir.PathOf(name);
+  ASSERT_EQ(::chown(path.c_str(), uid, uid), 0) << name;
+  ASSERT_EQ(::chmod(path.c_str(), mode), 0) << name;
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat info;
+  EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+  return info.st_mode & 07777;
+}
+
+// A small tmpfs mounted on a directory; unmounted at the end.
+class SmallDisk {
+ public:
+  SmallDisk(const std::string& path, const char* options) : path_(path) {
+    mounted_ = ::mount("tmpfs", path_.c_str(), "tmpfs", 0, options) == 0;
+    error_ = mounted_ ? "" : std::strerror(errno);
+  }
+  ~SmallDisk() {
+    if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
+  }
+  bool mounted() const { return mounted_; }
+  const std::string& error() const { return error_; }
+
+  // Fills the file system up to its last byte.
+  void Fill() const {
+    std::ofstream out(path_ + "/FILLER", std::ios::binary);
+    std::string block(4096, 'f');
+    while (out.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+    }
+  }
+  // Makes it read-only.
+  bool RemountReadOnly() const {
+    return ::mount("tmpfs", path_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  }
+
+ private:
+  std::string path_;
+  bool mounted_ = false;
+  std::string error_;
+};
+
+#define KESTA_NEEDS_ROOT()                                                               \
+  if (::geteuid() != 0) {                                                                \
+    GTEST_SKIP() << "needs root: the test changes users and mounts a small file system"; \
+  }
+
+const Bytes kOldRecord = {0x02, 0x00, 0x01, 0x00, 0x00, 0x00, 0x02, 0x00, 0x07,
+                          0x00, 0x20, 0x20, 0x20, 0x00, 0x00, 0x04, 0x00, 0x03,
+                          0x00, 0x20, 0x20, 0x00, 0x00, 0x20, 0x20, 0x01, 0x00};
+
+// The four saved files as an earlier save left them.
+void WriteOldSet(const WorkDir& dir) {
+  dir.Write("DISA.DAT", Bytes(110, 0x11));
+  dir.Write("DISB.DAT", Bytes(40, 0x22));
+  dir.Write("DISC.DAT", Bytes(45, 0x33));  // with five tail bytes
+  dir.Write("DISD.DAT", Bytes(44, 0x55));
+}
+
+RunResult RunDriver(const WorkDir& dir, std::vector<std::string> args, int uid = -1) {
+  RunOptions options;
+  options.args = std::move(args);
+  options.uid = uid;
+  return e2e::Run(uid < 0 ? e2e::FileDriver() : Installed::Get().driver(), dir, {}, options);
+}
+
+struct FaultCase {
+  const char* name;
+  const char* what;  // the driver's argument: "record" or "set"
+  void (*prepare)(const WorkDir&);
+  const char* error;
+};
+
+// Runs the driver as an unprivileged user on a directory prepared by the case.
+TEST(FileFaultTest, UnprivilegedWritesFailAndChangeNothing) {
+  KESTA_NEEDS_ROOT();
+  const FaultCase kTestCases[] = {
+      {"record into a read-only directory", "record",
+       [](const WorkDir& dir) {
+         dir.Write("OPNS.CTR", kOldRecord);
+         GiveTo(dir, "OPNS.CTR", kNobody, 0666);
+         ::chmod(dir.path().c_str(), 0555);
+       },
+       "Permission denied"},
+      {"first record into a read-only directory", "record",
+       [](const WorkDir& dir) { ::chmod(dir.path().c_str(), 0555); }, "Permission denied"},
+      {"set into a read-only directory", "set",
+       [](const WorkDir& dir) {
+         WriteOldSet(dir);
+         for (const char* name : {"DISA.DAT", "DISB.DAT", "DISC.DAT", "DISD.DAT"}) {
+           GiveTo(dir, name, kNobody, 0666);
+         }
+         ::chmod(dir.path().c_str(), 0555);
+       },
+       "Permission denied"},
+      {"record onto a read-only file", "record",
+       [](const WorkDir& dir) {
+         dir.Write("OPNS.CTR", kOldRecord);
+         GiveTo(dir, "OPNS.CTR", kNobody, 0444);
+       },
+       "Permission denied"},
+      {"set onto one read-only file", "set",
+       [](const WorkDir& dir) {
+         WriteOldSet(dir);
+         for (const char* name : {"DISA.DAT", "DISB.DAT", "DISC.DAT", "DISD.DAT"}) {
+           GiveTo(dir, name, kNobody, 0666);
+         }
+         GiveTo(dir, "DISD.DAT", kNobody, 0444);
+       },
+       "Permission denied"},
+      {"set onto a file of another user", "set",
+       [](const WorkDir& dir) {
+         WriteOldSet(dir);
+         for (const char* name : {"DISA.DAT", "DISB.DAT", "DISD.DAT"}) {
+           GiveTo(dir, name, kNobody, 0666);
+         }
+         GiveTo(dir, "DISC.DAT", 0, 0644);
+       },
+       "Permission denied"},
+  };
+  for (const FaultCase& c : kTestCases) {
+    SCOPED_TRACE(c.name);
+    WorkDir dir;
+    c.prepare(dir);
+    std::map<std::string, mode_t> modes;
+    for (const std::string& name : dir.Files()) modes[name] = ModeOf(dir.PathOf(name));
+    auto before = dir.Snapshot();
+    RunResult result = RunDriver(dir, {c.what}, kNobody);
+    EXPECT_FALSE(result.timed_out);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.output, FatalScreen(c.error));
+    EXPECT_EQ(dir.Snapshot(), before);
+    for (const auto& [name, mode] : modes) {
+      EXPECT_EQ(ModeOf(dir.PathOf(name)), mode) << name << " lost its protection";
+    }
+  }
+}
+
+// The working directory itself is a small tmpfs, filled up to its last byte.
+TEST(FileFaultTest, FullDiskFailsAndChangesNothing) {
+  KESTA_NEEDS_ROOT();
+  for (const char* what : {"record", "set"}) {
+    SCOPED_TRACE(what);
+    WorkDir dir;
+    SmallDisk disk(dir.path(), "size=64k,mode=0777");
+    ASSERT_TRUE(disk.mounted()) << "cannot mount a tmpfs: " << disk.error();
+    // The record goes to a file that is not there yet, the set partly over old files.
+    dir.Write("DISA.DAT", Bytes(110, 0x11));
+    dir.Write("DISC.DAT", Bytes(40, 0x33));
+    disk.Fill();
+    auto before = dir.Snapshot();
+    RunResult result = RunDriver(dir, {what});
+    EXPECT_FALSE(result.timed_out);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.output, FatalScreen("Disk full"));
+    EXPECT_EQ(dir.Snapshot(), before);
+  }
+}
+
+TEST(FileFaultTest, ReadOnlyFileSystemFailsAndChangesNothing) {
+  KESTA_NEEDS_ROOT();
+  WorkDir dir;
+  SmallDisk disk(dir.path(), "size=64k,mode=0777");
+  ASSERT_TRUE(disk.mounted()) << "cannot mount a tmpfs: " << disk.error();
+  dir.Write("OPNS.CTR", kOldRecord);
+  ASSERT_TRUE(disk.RemountReadOnly()) << std::strerror(errno);
+  RunResult result = RunDriver(dir, {"record"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.output, FatalScreen("Permission denied"));
+  std::map<std::string, Bytes> expected = {{"OPNS.CTR", kOldRecord}};
+  EXPECT_EQ(dir.Snapshot(), expected);
+}
+
+TEST(FileFaultTest, SetSaveInterruptedAfterTheSecondTemporaryFile) {
+  WorkDir dir;
+  WriteOldSet(dir);
+  auto before = dir.Snapshot();
+  RunResult result = RunDriver(dir, {"set", "2"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.output, FatalScreen("Path/File access error"));
+  EXPECT_EQ(dir.Snapshot(), before);
+}
+
+TEST(FileFaultTest, SetSaveOfAFreshDirectoryInterruptedCreatesNothing) {
+  WorkDir dir;
+  RunResult result = RunDriver(dir, {"set", "3"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(dir.Files(), std::vector<std::string>{});
+}
+
+TEST(FileFaultTest, WritesKeepTheOldTailAndProtection) {
+  WorkDir dir;
+  Bytes old_record = kOldRecord;
+  old_record.insert(old_record.end(), {'T', 'A', 'I', 'L'});
+  dir.Write("OPNS.CTR", old_record);
+  WriteOldSet(dir);
+  ::chmod(dir.PathOf("OPNS.CTR").c_str(), 0640);
+  RunResult record = RunDriver(dir, {"record"});
+  RunResult set = RunDriver(dir, {"set"});
+  EXPECT_EQ(record.status, 0);
+  EXPECT_EQ(set.status, 0);
+  EXPECT_EQ(record.output, "");
+  ControlRecord written;
+  written.request_code = 2;
+  written.module_mode = 1;
+  auto encoded = EncodeControlRecord(written);
+  Bytes expected(encoded.begin(), encoded.end());
+  expected.insert(expected.end(), {'T', 'A', 'I', 'L'});
+  Bytes disc(40, 0x43);
+  disc.insert(disc.end(), 5, 0x33);
+  std::map<std::string, Bytes> files = {{"DISA.DAT", Bytes(110, 0x41)},
+                                        {"DISB.DAT", Bytes(40, 0x42)},
+                                        {"DISC.DAT", disc},
+                                        {"DISD.DAT", Bytes(44, 0x44)},
+                                        {"OPNS.CTR", expected}};
+  EXPECT_EQ(dir.Snapshot(), files);
+  EXPECT_EQ(ModeOf(dir.PathOf("OPNS.CTR")), 0640u);
+}
+
+// The module reads the control record and, in regular mode, the saved files. Reads
+// open for writing, so a write-protected file is the fatal "Permission denied" already
+// at the start.
+TEST(FileFaultTest, ModuleStartedOnWriteProtectedFiles) {
+  KESTA_NEEDS_ROOT();
+  struct ModuleCase {
+    const char* name;
+    const char* protected_file;
+    const char* screen;
+  };
+  const ModuleCase kTestCases[] = {
+      {"read-only OPNS.CTR", "OPNS.CTR", "Permission denied\nHit any key to return to system\n"},
+      {"read-only DISA.DAT", "DISA.DAT",
+       "\f\n\n\nGETTING DATA FROM DATA FILES - WAIT FOR NEW SCREEN\n"
+       "Permission denied\nHit any key to return to system\n"},
+  };
+  for (const ModuleCase& c : kTestCases) {
+    SCOPED_TRACE(c.name);
+    WorkDir dir;
+    ControlRecord record;
+    record.request_code = 2;
+    record.module_mode = 1;
+    record.run_mode = kRegularMode;
+    record.resume_code = 3;
+    auto encoded = EncodeControlRecord(record);
+    dir.Write("OPNS.CTR", Bytes(encoded.begin(), encoded.end()));
+    WriteOldSet(dir);
+    for (const std::string& name : dir.Files()) GiveTo(dir, name, kNobody, 0666);
+    GiveTo(dir, c.protected_file, kNobody, 0444);
+    auto before = dir.Snapshot();
+    RunOptions options;
+    options.uid = kNobody;
+    RunResult result = e2e::Run(Installed::Get().module(), dir, {}, options);
+    EXPECT_FALSE(result.timed_out);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.output, c.screen);
+    EXPECT_EQ(dir.Snapshot(), before);
+    EXPECT_EQ(ModeOf(dir.PathOf(c.protected_file)), 0444u);
+  }
+}
+
+}  // namespace
+}  // namespace kesta
