@@ -29,9 +29,7 @@ void Console::Text(std::string_view text) {
 
 void Console::Number(float value, std::string_view mask) { Text(FormatWithMask(mask, value)); }
 
-void Console::NumberLine(float value, std::string_view mask) {
-  Line(FormatWithMask(mask, value));
-}
+void Console::NumberLine(float value, std::string_view mask) { Line(FormatWithMask(mask, value)); }
 
 void Console::Lines(std::span<const std::string_view> lines) {
   for (std::string_view line : lines) Line(line);

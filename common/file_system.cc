@@ -141,8 +141,8 @@ PosixFileSystem::Prepared PosixFileSystem::Prepare(const FileRecord& write) cons
 // temporary file's path; on failure the temporary file is gone.
 std::string PosixFileSystem::WriteTemporary(const Prepared& prepared) const {
   size_t slash = prepared.path.rfind('/');
-  std::string temporary = prepared.path.substr(0, slash + 1) + "." +
-                          prepared.path.substr(slash + 1) + ".XXXXXX";
+  std::string temporary =
+      prepared.path.substr(0, slash + 1) + "." + prepared.path.substr(slash + 1) + ".XXXXXX";
   Fd out(::mkstemp(temporary.data()));
   if (out.get() < 0) Fail(errno);
   try {

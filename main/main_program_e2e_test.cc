@@ -261,8 +261,6 @@ std::vector<std::string> MarkedLines(const std::string& screen) {
 // Return at every prompt of a demonstration with the presentation: the whole tour,
 // through a real hand-over to the module and back, to the ordinary demonstration menu.
 TEST(MainProgramEndToEndTest, ReturnAtEveryPromptTakesTheWholeTour) {
-  GTEST_SKIP() << "waits for the utilities branch (narrative, utilities menu and items, "
-                  "information and customer service pages)";
   WorkDir dir;
   std::vector<std::string> answers = {"1", "", "1"};
   answers.resize(answers.size() + 60, "");  // more than the tour needs: the rest redraw

@@ -7,9 +7,6 @@
 namespace kesta::main_program::testing {
 namespace {
 
-constexpr char kWaitsForUtilities[] =
-    "waits for the utilities branch (narrative, information pages, utilities menu and items)";
-
 // Answers from the start-up to the tour's first menu prompt: demonstration, the
 // suggested instructions, the presentation, the explanation screen's pause.
 const std::vector<std::string> kToTheTour = {"1", "", "1", ""};
@@ -51,7 +48,6 @@ constexpr char kNarrativeStopPause[] =
     ">>>>> Press Return to Continue (or Type z and Press Return to STOP):.....  ";
 
 TEST_F(TourTest, StopAtTheFirstNarrativePageGoesStraightToTheMainMenu) {
-  GTEST_SKIP() << kWaitsForUtilities;
   RunTour(kToTheTour, {"", "z"});
 
   int page = Find(std::string(kNarrativeStopPause) + "z\n");
@@ -63,7 +59,6 @@ TEST_F(TourTest, StopAtTheFirstNarrativePageGoesStraightToTheMainMenu) {
 // A stop at the second page still shows the distribution pages; the stop was stored, so
 // they read DEMONSTRATION MODE and pause without the presentation's mark.
 TEST_F(TourTest, StopAtTheSecondNarrativePageStillShowsTheDistributionPages) {
-  GTEST_SKIP() << kWaitsForUtilities;
   RunTour(kToTheTour, {"", "", "z", "", "", ""});
 
   auto screens = Screens();
@@ -85,7 +80,6 @@ TEST_F(TourTest, StopAtTheSecondNarrativePageStillShowsTheDistributionPages) {
 // The pauses of the information pages are number prompts: the stop letter is no answer
 // there, and the tour goes on.
 TEST_F(TourTest, StopLetterAtAnInformationPageIsNoAnswer) {
-  GTEST_SKIP() << kWaitsForUtilities;
   RunTour(kToTheTour, {"", "", "", "z", "", "", ""});
 
   constexpr char kPause[] = ">>>>> Press Return to Continue:.....  ";
@@ -102,7 +96,6 @@ TEST_F(TourTest, StopLetterAtAnInformationPageIsNoAnswer) {
 // After the module the tour stands at step 10. Stopped at the utilities explanation
 // screen, items 3 and 5 show their screen and lead straight to the main menu.
 TEST_F(TourTest, AfterAStopAtTheUtilitiesExplanationItemsLeadToTheMainMenu) {
-  GTEST_SKIP() << kWaitsForUtilities;
   struct Item {
     const char* choice;
     const char* screen_text;
