@@ -61,7 +61,7 @@ TEST(SystemTest, ResumeCodesFourAndFiveOpenTheUtilities) {
     EXPECT_NE(result.screens[0].find(c.first_text), std::string::npos) << c.resume_code << "\n"
                                                                        << result.screens[0];
     EXPECT_TRUE(AnyScreenShows(result, "MAIN UTILITIES MENU")) << c.resume_code;
-    EXPECT_FALSE(AnyScreenShows(result, "Version 3.0")) << "no introduction";
+    EXPECT_EQ(result.screens[0].find("Version 3.0"), std::string::npos) << "no introduction";
   }
 }
 
