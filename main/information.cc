@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "common/titles.h"
 #include "main/information_texts.h"
 
 namespace kesta::main_program {
@@ -20,9 +21,7 @@ struct PageSettings {
 };
 
 std::string_view PageTitle(const PageSettings& s) {
-  if (s.run_mode == kRegularMode) return texts::kRegularTitle;
-  if (s.presentation_flag == 1) return texts::kPresentationTitle;
-  return texts::kDemonstrationTitle;
+  return titles::For(s.run_mode == kRegularMode, s.presentation_flag == 1);
 }
 
 // One information page. The first companion page continues the screen of utilities

@@ -54,14 +54,6 @@ inline constexpr std::string_view kNarrativeSuggestions[] = {
     "   follow tell how KESTA may be used and passed on.",
 };
 
-// Titles of the information pages, chosen from the stored run mode and presentation flag.
-inline constexpr std::string_view kRegularTitle =
-    "KESTA - INCOME PROTECTION FINANCIAL PLANNER - REGULAR MODE";
-inline constexpr std::string_view kPresentationTitle =
-    "KESTA - INCOME PROTECTION FINANCIAL PLANNER - DEMO MODE -AUTOMATIC PRESENTATION";
-inline constexpr std::string_view kDemonstrationTitle =
-    "KESTA - INCOME PROTECTION FINANCIAL PLANNER - DEMONSTRATION MODE";
-
 // Pause of the information pages; the stop letter is not offered there.
 inline constexpr std::string_view kPagePause = "Press Return to Continue:.....  ";
 inline constexpr std::string_view kPresentationPagePause = ">>>>> Press Return to Continue:.....  ";

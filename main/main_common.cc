@@ -1,14 +1,8 @@
+#include "common/titles.h"
 #include "main/main_state.h"
 
 namespace kesta::main_program {
 namespace {
-
-constexpr std::string_view kRegularTitle =
-    "KESTA - INCOME PROTECTION FINANCIAL PLANNER - REGULAR MODE";
-constexpr std::string_view kPresentationTitle =
-    "KESTA - INCOME PROTECTION FINANCIAL PLANNER - DEMO MODE -AUTOMATIC PRESENTATION";
-constexpr std::string_view kDemonstrationTitle =
-    "KESTA - INCOME PROTECTION FINANCIAL PLANNER - DEMONSTRATION MODE";
 
 constexpr std::string_view kStopPause =
     ">>>>> Press Return to Continue (or Type z and Press Return to STOP):.....  ";
@@ -17,13 +11,7 @@ constexpr std::string_view kPlainPause = "Press Return to Continue:.....  ";
 }  // namespace
 
 void PrintTitleLine(Main& m) {
-  if (m.regular()) {
-    m.console.Line(kRegularTitle);
-  } else if (m.presentation_runs()) {
-    m.console.Line(kPresentationTitle);
-  } else {
-    m.console.Line(kDemonstrationTitle);
-  }
+  m.console.Line(titles::For(m.regular(), m.presentation_runs()));
   m.console.Rule(80);
 }
 

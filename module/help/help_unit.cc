@@ -1,6 +1,7 @@
 #include "module/help/help_unit.h"
 
 #include "common/control_record.h"
+#include "common/titles.h"
 #include "module/help/module_help.h"
 #include "module/help/questionnaire.h"
 
@@ -8,11 +9,6 @@ namespace kesta::module::help {
 namespace {
 
 constexpr int kQuestionnaireRequest = 7;
-
-constexpr std::string_view kRegularTitle =
-    "KESTA - INCOME PROTECTION FINANCIAL PLANNER - REGULAR MODE";
-constexpr std::string_view kDemonstrationTitle =
-    "KESTA - INCOME PROTECTION FINANCIAL PLANNER - DEMONSTRATION MODE";
 
 constexpr std::string_view kReturnScreen[] = {
     "",
@@ -25,7 +21,7 @@ constexpr std::string_view kReturnScreen[] = {
 
 void PrintModuleTitleBlock(Console& console, bool regular) {
   console.Rule(79);
-  console.Line(regular ? kRegularTitle : kDemonstrationTitle);
+  console.Line(titles::For(regular, false));
 }
 
 void RunHelpAndQuestionnaireScreens(Console& console, FileSystem& files) {
