@@ -1,25 +1,30 @@
 # Thin driver over CMake: `make run` builds and starts the program, `make test` runs every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test build build-san clean
+.PHONY: all run test build build-san programs clean
 
 all: build
 
-build:
+# The programs alone: all that `make run` needs.
+programs:
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build build -j $(JOBS) --target TAVORIN TAVORINM
+
+build:
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKESTA_REQUIRE_TESTS=ON >/dev/null
 	cmake --build build -j $(JOBS)
 
 build-san:
-	cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DKESTA_SANITIZE=ON >/dev/null
+	cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DKESTA_SANITIZE=ON -DKESTA_REQUIRE_TESTS=ON >/dev/null
 	cmake --build build-san -j $(JOBS)
 
-run: build
+run: programs
 	mkdir -p run
 	cd run && ../build/TAVORIN
 
 test: build build-san
-	cd build && ctest --output-on-failure -j $(JOBS)
-	cd build-san && ctest --output-on-failure -j $(JOBS)
+	cd build && ctest --output-on-failure --no-tests=error -j $(JOBS)
+	cd build-san && ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 clean:
 	rm -rf build build-san
