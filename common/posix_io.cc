@@ -220,6 +220,9 @@ void PosixIo::WaitForKey() {
   }
   char c;
   ReadByte(&c);
+  // A key may send several bytes (a cursor or function key): the rest of it, and
+  // anything typed ahead, must not reach the shell once the program has ended.
+  if (g_mode_saved) tcflush(STDIN_FILENO, TCIFLUSH);
   RestoreTerminal();
 }
 

@@ -175,6 +175,27 @@ TEST(TerminalBreakTest, BreakDuringTheKeyWaitKeepsTheStatusOfTheCause) {
   }
 }
 
+// A key that sends several bytes (a cursor key) ends the key wait as one key: nothing of
+// it is left behind for the shell that started the program.
+TEST(TerminalBreakTest, CursorKeyAtTheKeyWaitLeavesNothingForTheShell) {
+  WorkDir dir;
+  StoreRecord(dir, Record(kRegularMode, kCurrentMode));
+  std::string alone = dir.PathOf("TAVORINM");
+  std::filesystem::copy_file(e2e::ModuleProgram(), alone);
+  pty::TerminalOptions options = In(dir);
+  // The shell reads the line that follows the program's end.
+  options.args = {"-c", alone + "; read -r rest; echo \"left for the shell: [$rest]\""};
+  Terminal terminal("/bin/sh", options);
+  ASSERT_TRUE(Answer(terminal, kOptionsPrompt, "3\r"));
+  ASSERT_TRUE(terminal.WaitFor(kHitAnyKey)) << terminal.Screen();
+  ASSERT_TRUE(terminal.WaitForCanonical(false));
+  terminal.Type("\x1b[A");
+  ASSERT_TRUE(terminal.WaitForCanonical(true));
+  terminal.Type("\r");
+  EXPECT_TRUE(terminal.WaitFor("left for the shell: []")) << terminal.Screen();
+  EXPECT_EQ(terminal.WaitForExit(), 0);
+}
+
 // The module screen on the 25-line terminal: in current versus proposed mode it prints
 // 25 lines before its prompt, so the first rule scrolls away and the title stands on the
 // top line, the prompt on the bottom line.
