@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -202,12 +203,15 @@ TEST(FullDiskTest, OptionFiveOnAFullDiskKeepsTheOldFiles) {
 struct PrinterFault {
   const char* printer;  // KESTA_PRINTER; "{dir}" stands for the working directory
   const char* error;
+  bool fifo = false;  // the printer is a FIFO in the working directory that nobody reads
 };
 
 const PrinterFault kPrinterFaults[] = {
     {"/dev/full", "Out of paper"},
     {"{dir}/NO-SUCH-DIRECTORY/PRINTER.TXT", "Device timeout"},
     {"|false", "Device fault"},
+    // A device that does not answer: opening it must not wait for ever.
+    {"{dir}/PRINTER.FIFO", "Device timeout", true},
 };
 
 struct PrintPlace {
@@ -244,8 +248,12 @@ TEST(PrinterFaultTest, PrinterErrorsLoseNothingAndOptionFiveStillSaves) {
       StoreData(dir, FileSet::kSaved, SavedBefore());
       std::string printer = fault.printer;
       if (printer.starts_with("{dir}")) printer.replace(0, 5, dir.path());
+      if (fault.fifo) {
+        ASSERT_EQ(::mkfifo(printer.c_str(), 0666), 0);
+      }
       RunOptions options;
       options.env = {{"KESTA_PRINTER", printer}};
+      options.seconds = 20;
       // ... then option 5, and option 5 of the main program's menu to end the session.
       RunResult result = e2e::Run(e2e::ModuleProgram(), dir,
                                   Join({kEditProposedJ2,

@@ -1,10 +1,14 @@
 // Both programs at a real terminal (an 80 x 25 pseudo-terminal): the break key at a
 // prompt and at the key wait, the module screen on 25 lines, and a whole regular
 // session typed at the keyboard, with the terminal left as it was found.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -234,6 +238,88 @@ TEST(TerminalScreenTest, ModuleScreenFitsTheTerminal) {
     terminal.Type("3\r");  // back to the main program, which shows its main menu
     ASSERT_TRUE(terminal.WaitFor(kMainMenuPrompt)) << terminal.Screen();
   }
+}
+
+// The printer at a real terminal: the screen says the page is printing while the
+// printer works, and the break key gets the user out of a printer that takes nothing.
+class TerminalPrinterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StoreRecord(dir_, Record(kRegularMode, kCurrentVersusProposedMode));
+    StoreData(dir_, FileSet::kSaved, SavedData());
+    before_ = dir_.Snapshot();
+    ASSERT_EQ(::mkfifo(fifo_.c_str(), 0666), 0);
+  }
+  void TearDown() override {
+    for (int fd : fds_) ::close(fd);
+  }
+  // Opens the FIFO, keeping it open to the end of the test.
+  int Open(int flags) {
+    int fd = ::open(fifo_.c_str(), flags | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) fds_.push_back(fd);
+    return fd;
+  }
+  // Starts the module with `printer`, changes the proposed J2 and asks for the
+  // illustration.
+  void PrintIllustration(Terminal& terminal) {
+    ASSERT_TRUE(Answer(terminal, kOptionsPrompt, "2\r"));
+    ASSERT_TRUE(Answer(terminal, "TO EDIT: ", "J2\r"));
+    ASSERT_TRUE(Answer(terminal, "*SAME:...... $  ", "1800\r"));
+    ASSERT_TRUE(Answer(terminal, "TO EDIT: ", "2\r"));
+    ASSERT_TRUE(Answer(terminal, kOptionsPrompt, "\r"));
+    ASSERT_TRUE(Answer(terminal, "Press Return to PRINT ILLUSTRATION - ", "\r"));
+  }
+  pty::TerminalOptions WithPrinter(const std::string& printer) {
+    pty::TerminalOptions options = In(dir_);
+    options.env["KESTA_PRINTER"] = printer;
+    return options;
+  }
+
+  WorkDir dir_;
+  std::string fifo_ = dir_.PathOf("GATE");
+  std::map<std::string, Bytes> before_;
+  std::vector<int> fds_;
+};
+
+TEST_F(TerminalPrinterTest, PrintingMessageShowsWhileThePrinterWorks) {
+  // The print command waits until the test has seen the message.
+  Terminal terminal(e2e::ModuleProgram(),
+                    WithPrinter("|read gate < " + fifo_ + "; cat > " + dir_.PathOf("PAGE")));
+  PrintIllustration(terminal);
+  EXPECT_TRUE(terminal.WaitFor("PRINTING IN PROCESS, WAIT FOR NEW SCREEN", 5)) << terminal.Screen();
+  // Lets the command go on: it waits to open the FIFO for reading.
+  for (int tries = 0; tries < 1000 && Open(O_WRONLY) < 0; ++tries) ::usleep(10000);
+  ASSERT_FALSE(fds_.empty()) << "the print command never started";
+  ::close(fds_.back());
+  fds_.pop_back();
+  ASSERT_TRUE(Answer(terminal, kOptionsPrompt, "5\r"));
+  ASSERT_TRUE(Answer(terminal, kMainMenuPrompt, "5\r"));
+  EXPECT_EQ(terminal.WaitForExit(), 0);
+  EXPECT_EQ(e2e::PrinterLines(dir_.Read("PAGE")).size(), 66u);
+  EXPECT_EQ(StoredData(dir_, FileSet::kSaved).proposed.j2, 1800);
+}
+
+TEST_F(TerminalPrinterTest, BreakKeyGivesUpOnAPrinterThatTakesNothing) {
+  // A reader that never reads, and the pipe already full: the page cannot go out.
+  ASSERT_GE(Open(O_RDONLY), 0);
+  int filler = Open(O_WRONLY);
+  ASSERT_GE(filler, 0);
+  std::string block(4096, 'x');
+  while (::write(filler, block.data(), block.size()) > 0) {
+  }
+  Terminal terminal(e2e::ModuleProgram(), WithPrinter(fifo_));
+  PrintIllustration(terminal);
+  ASSERT_TRUE(terminal.WaitFor("PRINTING IN PROCESS, WAIT FOR NEW SCREEN")) << terminal.Screen();
+  terminal.SendBreak();
+  EXPECT_TRUE(terminal.WaitFor("Device timeout")) << terminal.Screen();
+  ASSERT_TRUE(terminal.WaitFor(kHitAnyKey)) << terminal.Screen();
+  terminal.Type("y");
+  EXPECT_EQ(terminal.WaitForExit(), 130);
+  std::map<std::string, Bytes> after;
+  for (const std::string& name : dir_.Files()) {
+    if (name != "GATE") after[name] = dir_.Read(name);
+  }
+  EXPECT_EQ(after, before_);  // the change was not saved
 }
 
 // A first regular session typed at the keyboard: data entry, the illustration printed,
