@@ -362,9 +362,7 @@ TEST(KeyWaitTest, BreakAtAPromptThenAKeyOrTheEndOfInput) {
   for (const char* input : {"", "5\n"}) {
     SCOPED_TRACE(std::string("input \"") + input + "\"");
     WorkDir dir;
-    ControlRecord record = RegularRecord();
-    record.printer_setup = kLaserPrinter;
-    StoreRecord(dir, record);
+    StoreRecord(dir, RegularRecord());
     const auto before = dir.Snapshot();
     KeyWaitRun run = RunWithBreakAt(e2e::MainProgram(), dir, kMainMenuPrompt, input);
     EXPECT_EQ(run.status, 130) << run.output;

@@ -51,7 +51,7 @@ struct LineMode {
   bool operator==(const LineMode&) const = default;
 };
 
-LineMode ModeOf(const Terminal& terminal) {
+LineMode LineModeOf(const Terminal& terminal) {
   struct termios mode = terminal.Mode();
   return {mode.c_iflag, mode.c_oflag, mode.c_lflag};
 }
@@ -122,7 +122,7 @@ TEST(TerminalBreakTest, BreakAtAPromptStoresNothingAndRestoresTheTerminal) {
     const auto before = dir.Snapshot();
     Terminal terminal(c.module ? e2e::ModuleProgram() : e2e::MainProgram(), In(dir));
     ASSERT_TRUE(terminal.WaitFor("-----")) << terminal.output();
-    const LineMode first_mode = ModeOf(terminal);
+    const LineMode first_mode = LineModeOf(terminal);
     for (const auto& [prompt, keys] : c.session) ASSERT_TRUE(Answer(terminal, prompt, keys));
     ASSERT_TRUE(terminal.WaitFor(c.changed)) << terminal.Screen();
     ASSERT_TRUE(terminal.WaitFor(c.prompt)) << terminal.Screen();
@@ -135,7 +135,7 @@ TEST(TerminalBreakTest, BreakAtAPromptStoresNothingAndRestoresTheTerminal) {
     EXPECT_EQ(terminal.WaitForExit(1), -1) << "ended before the key";
     terminal.Type("y");
     EXPECT_EQ(terminal.WaitForExit(), 130);
-    EXPECT_EQ(ModeOf(terminal), first_mode);
+    EXPECT_EQ(LineModeOf(terminal), first_mode);
     EXPECT_EQ(dir.Snapshot(), before);
   }
 }
@@ -163,7 +163,7 @@ TEST(TerminalBreakTest, BreakDuringTheKeyWaitKeepsTheStatusOfTheCause) {
     }
     Terminal terminal(program, In(dir));
     ASSERT_TRUE(terminal.WaitFor(kOptionsPrompt)) << terminal.output();
-    const LineMode first_mode = ModeOf(terminal);
+    const LineMode first_mode = LineModeOf(terminal);
     if (c.fatal) {
       terminal.Type("3\r");
       ASSERT_TRUE(terminal.WaitFor("File not found")) << terminal.Screen();
@@ -175,7 +175,7 @@ TEST(TerminalBreakTest, BreakDuringTheKeyWaitKeepsTheStatusOfTheCause) {
     terminal.SendBreak();
     EXPECT_EQ(terminal.WaitForExit(), c.status);
     EXPECT_TRUE(terminal.Screen().ends_with(std::string(kHitAnyKey) + "\n")) << terminal.Screen();
-    EXPECT_EQ(ModeOf(terminal), first_mode);
+    EXPECT_EQ(LineModeOf(terminal), first_mode);
   }
 }
 
@@ -328,7 +328,7 @@ TEST(TerminalSessionTest, WholeRegularSessionAtTheKeyboard) {
   WorkDir dir;
   Terminal terminal(e2e::MainProgram(), In(dir));
   ASSERT_TRUE(terminal.WaitFor("-----")) << terminal.output();
-  const LineMode first_mode = ModeOf(terminal);
+  const LineMode first_mode = LineModeOf(terminal);
   constexpr char kCurrentAmount[] = "NEW CURRENT AMOUNT or Press Return for SAME:........ $  ";
   constexpr char kEnterAmount[] = "Enter NEW AMOUNT or Press Return for SAME:.......... $    ";
   constexpr char kConfirm[] = "CORRECT=PRESS RETURN - REEDIT=TYPE 1 AND PRESS RETURN  ";
@@ -365,7 +365,7 @@ TEST(TerminalSessionTest, WholeRegularSessionAtTheKeyboard) {
   }
   ASSERT_TRUE(terminal.WaitFor(" You may turn off your system. Thank You.")) << terminal.Screen();
   EXPECT_EQ(terminal.WaitForExit(), 0);
-  EXPECT_EQ(ModeOf(terminal), first_mode);
+  EXPECT_EQ(LineModeOf(terminal), first_mode);
   EXPECT_EQ(terminal.output().find('\f'), std::string::npos);
 
   AnalysisData saved = StoredData(dir, FileSet::kSaved);
