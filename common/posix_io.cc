@@ -40,8 +40,15 @@ void OnTerminate(int signal_number) {
   ::raise(signal_number);
 }
 
-bool WriteAll(int fd, std::string_view data, int* error_number) {
+// Writes all of `data`. With `break_stops`, the break key (pressed before or during a
+// write that waits, as for a printer that takes nothing more) ends the writing with
+// ETIMEDOUT; the program's next prompt then takes the break.
+bool WriteAll(int fd, std::string_view data, int* error_number, bool break_stops = false) {
   while (!data.empty()) {
+    if (break_stops && g_break_pressed) {
+      *error_number = ETIMEDOUT;
+      return false;
+    }
     ssize_t n = ::write(fd, data.data(), data.size());
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -54,10 +61,13 @@ bool WriteAll(int fd, std::string_view data, int* error_number) {
 }
 
 std::string PrintToFile(const char* path, std::string_view job) {
-  int fd = ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  // Opened without waiting: a device that does not answer (a FIFO nobody reads) is
+  // "Device timeout" at once. The writes then wait for the device as usual.
+  int fd = ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) return "Device timeout";
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   int error_number = 0;
-  bool ok = WriteAll(fd, job, &error_number);
+  bool ok = WriteAll(fd, job, &error_number, /*break_stops=*/true);
   if (::close(fd) != 0 && ok) {
     ok = false;
     error_number = errno;
@@ -95,7 +105,7 @@ std::string PrintToCommand(const char* command, std::string_view job) {
   sigemptyset(&ignore_pipe.sa_mask);
   sigaction(SIGPIPE, &ignore_pipe, &old_pipe);
   int error_number = 0;
-  bool ok = WriteAll(pipe_fds[1], job, &error_number);
+  bool ok = WriteAll(pipe_fds[1], job, &error_number, /*break_stops=*/true);
   ::close(pipe_fds[1]);
   sigaction(SIGPIPE, &old_pipe, nullptr);
   int status = 0;
@@ -142,6 +152,7 @@ ReadStatus ReadByte(char* c) {
 
 std::string PrinterWriteErrorText(int error_number) {
   if (error_number == ENOSPC || error_number == EDQUOT) return "Out of paper";
+  if (error_number == ETIMEDOUT) return "Device timeout";
   return "Device I/O error";
 }
 
@@ -220,10 +231,15 @@ void PosixIo::WaitForKey() {
   }
   char c;
   ReadByte(&c);
+  // A key may send several bytes (a cursor or function key): the rest of it, and
+  // anything typed ahead, must not reach the shell once the program has ended.
+  if (g_mode_saved) tcflush(STDIN_FILENO, TCIFLUSH);
   RestoreTerminal();
 }
 
 std::string PosixIo::Print(std::string_view job) {
+  // The screen shows its printing message while the printer works.
+  Flush();
   const char* printer = std::getenv("KESTA_PRINTER");
   if (printer == nullptr || *printer == '\0') return PrintToFile("LPT1.PRN", job);
   if (printer[0] == '|') return PrintToCommand(printer + 1, job);

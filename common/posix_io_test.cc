@@ -108,6 +108,7 @@ TEST(PrinterWriteErrorTextTest, MapsFullDevicesToOutOfPaper) {
   EXPECT_EQ(PrinterWriteErrorText(EDQUOT), "Out of paper");
   EXPECT_EQ(PrinterWriteErrorText(EIO), "Device I/O error");
   EXPECT_EQ(PrinterWriteErrorText(EPIPE), "Device I/O error");
+  EXPECT_EQ(PrinterWriteErrorText(ETIMEDOUT), "Device timeout");  // given up at the break key
 }
 
 }  // namespace

@@ -4,110 +4,30 @@
 // file that was there before is byte for byte the same afterwards and no temporary file
 // is left behind.
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "common/control_record.h"
 #include "tests/e2e_harness.h"
+#include "tests/fault_support.h"
 
 namespace kesta {
 namespace {
 
-namespace fs = std::filesystem;
 using e2e::RunOptions;
 using e2e::RunResult;
 using e2e::WorkDir;
-
-constexpr int kNobody = 65534;
-
-std::string FatalScreen(const std::string& text) {
-  return text + "\nHit any key to return to system\n";
-}
-
-// The programs copied where an unprivileged user can run them, whatever the
-// permissions of the build tree.
-class Installed {
- public:
-  static const Installed& Get() {
-    static const Installed installed;
-    return installed;
-  }
-  const std::string& driver() const { return driver_; }
-  const std::string& module() const { return module_; }
-
- private:
-  Installed() {
-    ::chmod(dir_.path().c_str(), 0755);
-    driver_ = Copy(e2e::FileDriver());
-    module_ = Copy(e2e::ModuleProgram());
-  }
-  std::string Copy(const std::string& program) {
-    std::string to = dir_.PathOf(fs::path(program).filename().string());
-    fs::copy_file(program, to, fs::copy_options::overwrite_existing);
-    ::chmod(to.c_str(), 0755);
-    return to;
-  }
-  WorkDir dir_;
-  std::string driver_;
-  std::string module_;
-};
-
-void GiveTo(const WorkDir& dir, const std::string& name, uid_t uid, mode_t mode) {
-  std::string path = dir.PathOf(name);
-  ASSERT_EQ(::chown(path.c_str(), uid, uid), 0) << name;
-  ASSERT_EQ(::chmod(path.c_str(), mode), 0) << name;
-}
-
-mode_t ModeOf(const std::string& path) {
-  struct stat info;
-  EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
-  return info.st_mode & 07777;
-}
-
-// A small tmpfs mounted on a directory; unmounted at the end.
-class SmallDisk {
- public:
-  SmallDisk(const std::string& path, const char* options) : path_(path) {
-    mounted_ = ::mount("tmpfs", path_.c_str(), "tmpfs", 0, options) == 0;
-    error_ = mounted_ ? "" : std::strerror(errno);
-  }
-  ~SmallDisk() {
-    if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
-  }
-  bool mounted() const { return mounted_; }
-  const std::string& error() const { return error_; }
-
-  // Fills the file system up to its last byte.
-  void Fill() const {
-    std::ofstream out(path_ + "/FILLER", std::ios::binary);
-    std::string block(4096, 'f');
-    while (out.write(block.data(), static_cast<std::streamsize>(block.size()))) {
-    }
-  }
-  // Makes it read-only.
-  bool RemountReadOnly() const {
-    return ::mount("tmpfs", path_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-  }
-
- private:
-  std::string path_;
-  bool mounted_ = false;
-  std::string error_;
-};
-
-#define KESTA_NEEDS_ROOT()                                                               \
-  if (::geteuid() != 0) {                                                                \
-    GTEST_SKIP() << "needs root: the test changes users and mounts a small file system"; \
-  }
+using faults::FatalScreen;
+using faults::GiveTo;
+using faults::Installed;
+using faults::kNobody;
+using faults::ModeOf;
+using faults::SmallDisk;
 
 const Bytes kOldRecord = {0x02, 0x00, 0x01, 0x00, 0x00, 0x00, 0x02, 0x00, 0x07,
                           0x00, 0x20, 0x20, 0x20, 0x00, 0x00, 0x04, 0x00, 0x03,
