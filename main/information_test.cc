@@ -10,6 +10,7 @@
 #include "common/control_record.h"
 #include "main/information_texts.h"
 #include "main/main_state.h"
+#include "main/main_test_support.h"
 #include "tests/fake_file_system.h"
 #include "tests/fake_io.h"
 
@@ -18,13 +19,13 @@ namespace {
 
 namespace texts = information_texts;
 
-const std::string kRule80(80, '-');
 const std::string kRule79(79, '-');
 const std::string kRule78(78, '-');
-constexpr char kRegularTitle[] = "KESTA - INCOME PROTECTION FINANCIAL PLANNER - REGULAR MODE";
-constexpr char kDemoTitle[] = "KESTA - INCOME PROTECTION FINANCIAL PLANNER - DEMONSTRATION MODE";
-constexpr char kPresentationTitle[] =
-    "KESTA - INCOME PROTECTION FINANCIAL PLANNER - DEMO MODE -AUTOMATIC PRESENTATION";
+// The titles and the rule of every main program screen, shared with the other tests.
+using testing::kPresentationTitle;
+using testing::kRegularTitle;
+using testing::kRule80;
+constexpr const char* kDemoTitle = testing::kDemonstrationTitle;
 constexpr char kPause[] = "Press Return to Continue:.....  ";
 constexpr char kMarkedPause[] = ">>>>> Press Return to Continue:.....  ";
 constexpr char kStopPause[] =

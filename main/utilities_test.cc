@@ -5,6 +5,7 @@
 
 #include "common/control_record.h"
 #include "main/main_state.h"
+#include "main/main_test_support.h"
 #include "main/utilities_texts.h"
 #include "tests/fake_file_system.h"
 #include "tests/fake_io.h"
@@ -14,13 +15,13 @@ namespace {
 
 namespace texts = utilities_texts;
 
-const std::string kRule80(80, '-');
 const std::string kRule79(79, '-');
 const std::string kDots80(80, '.');
-constexpr char kRegularTitle[] = "KESTA - INCOME PROTECTION FINANCIAL PLANNER - REGULAR MODE";
-constexpr char kDemoTitle[] = "KESTA - INCOME PROTECTION FINANCIAL PLANNER - DEMONSTRATION MODE";
-constexpr char kPresentationTitle[] =
-    "KESTA - INCOME PROTECTION FINANCIAL PLANNER - DEMO MODE -AUTOMATIC PRESENTATION";
+// The titles and the rule of every main program screen, shared with the other tests.
+using testing::kPresentationTitle;
+using testing::kRegularTitle;
+using testing::kRule80;
+constexpr const char* kDemoTitle = testing::kDemonstrationTitle;
 
 ControlRecord Regular() {
   ControlRecord r;
