@@ -9,12 +9,12 @@ namespace kesta::module::help::training {
 namespace {
 
 constexpr std::string_view kEditMenu[] = {
-    Hyphens(79),
+    Rule<'-', 79>(),
     "MODULE HELP/TRAINING MENU OPTION #4. UTILITIES/EDIT MENU:",
-    Hyphens(57),
-    Dots(78),
+    Rule<'-', 57>(),
+    Rule<'.', 78>(),
     "EDITING DATA FOR //CURRENT MODE (SEE #4)// ANALYSIS",
-    Hyphens(51),
+    Rule<'-', 51>(),
     "       1. ECONOMIC ASSUMPTIONS (F(1)-F(2))",
     "               (RATE OF RETURN - TAX BRACKET)",
     "",
@@ -28,9 +28,9 @@ constexpr std::string_view kEditMenu[] = {
     "",
     "       6. NOTE: To Edit Specific Line Number - Refer to Questionnaire",
     "             and Enter Line Number WITHOUT the () i.e. J(4) as J4",
-    Hyphens(79),
+    Rule<'-', 79>(),
     "ENTER ITEM DESIRED OR LINE NUMBER FROM QUESTIONNAIRE TO EDIT: ",
-    Dots(78),
+    Rule<'.', 78>(),
     "Type Number of ITEM DESIRED for EXPLANATION and Press Return or",
 };
 constexpr std::string_view kEditMenuPrompt =
@@ -42,7 +42,7 @@ constexpr std::string_view kToOptionsMenuPrompt = "Press Return for MODULE OPTIO
 // The edit item help screens follow a line of 79 hyphens that the menu screen prints.
 constexpr std::string_view kEditItem1[] = {
     "EDIT ITEM 1. ECONOMIC ASSUMPTIONS (F(1)-F(2))",
-    Hyphens(45),
+    Rule<'-', 45>(),
     "",
     "     This Option will require entering the two Economic Assumptions:",
     "",
@@ -54,33 +54,33 @@ constexpr std::string_view kEditItem1[] = {
     "",
     "     Guidelines for these items are found on the Questionnaire.",
     "",
-    Hyphens(79),
+    Rule<'-', 79>(),
 };
 
 constexpr std::string_view kEditItem2[] = {
     "EDIT ITEM 2. EDIT COMPLETE - RETURN TO MODULE MENU SCREEN",
-    Hyphens(57),
+    Rule<'-', 57>(),
     "",
     "     This Option is used when the UTILITIES/EDIT items are completed to",
     "     The Income Protection Planning Module Screen and Options Menu.",
     "",
     "",
-    Hyphens(79),
+    Rule<'-', 79>(),
 };
 
 // Deletion happens only on the answer 1, and never to the saved files in demonstration
 // mode; the text says so.
 constexpr std::string_view kEditItem3[] = {
     "EDIT ITEM 3. DELETE ALL EXISTING DATA FOR THIS ANALYSIS",
-    Hyphens(55),
+    Rule<'-', 55>(),
     "",
     "  WHEN THIS OPTION IS CHOOSEN, THE FOLLOWING QUESTION APPEARS-",
-    Dots(78),
+    Rule<'.', 78>(),
     "ARE YOU SURE YOU WANT TO DELETE EXISTING DATA FOR THIS MODULE?",
-    Hyphens(78),
+    Rule<'-', 78>(),
     "TYPE 1 AND PRESS RETURN TO DELETE DATA or",
     "                          Just Press Return for Module Utilities/Edit Menu:....",
-    Dots(78),
+    Rule<'.', 78>(),
     "",
     "     If you are not sure, just Press Return and NOTHING is erased; the same",
     "goes for every answer but 1.  To erase ALL the data of this analysis, Type 1",
@@ -91,12 +91,12 @@ constexpr std::string_view kEditItem3[] = {
     "     When all data are erased, the MODULE SCREEN is shown.  Only the data of",
     "the Module in use are erased; in Demonstration Mode no saved file is erased.",
     "",
-    Hyphens(79),
+    Rule<'-', 79>(),
 };
 
 constexpr std::string_view kEditItem4[] = {
     "EDIT ITEM 4. CHANGE MODE FROM //CURRENT MODE// TO //OTHER MODE// ANALYSIS",
-    Hyphens(73),
+    Rule<'-', 73>(),
     "     The Mode in use shows in two ways.  The MODULE SCREEN has ONE column of",
     "numbers in CURRENT Mode, and THREE columns, CURRENT, PROPOSED and CHANGE, in",
     "CURRENT VS PROPOSED Mode.",
@@ -116,19 +116,19 @@ constexpr std::string_view kEditItem4[] = {
     "     The Questionnaire printed in CURRENT VS PROPOSED Mode carries the",
     "CURRENT numbers for reference, beside the blanks for the PROPOSED ones.",
     "",
-    Hyphens(79),
+    Rule<'-', 79>(),
 };
 
 constexpr std::string_view kEditItem5[] = {
     "EDIT ITEM 5. HELP/TRAINING MENU",
-    Hyphens(31),
+    Rule<'-', 31>(),
     "",
     "     This Option starts the HELP/TRAINING for the INCOME PROTECTION PLANNING",
     "MODULE, the menu you are using now.  Help on the general items of the program",
     "is found at the MAIN MENU: UTILITIES, Option #4 (GENERAL HELP/TRAINING MENU).",
     "",
     "",
-    Hyphens(79),
+    Rule<'-', 79>(),
 };
 
 constexpr std::string_view kEditItem6[] = {
@@ -150,7 +150,7 @@ constexpr std::string_view kEditItem6[] = {
     "     A Line Number that is not valid shows **** ENTRY ERROR **** with a list",
     "of Possible Errors; Press Return there to go back to the EDIT MENU.",
     "",
-    Hyphens(79),
+    Rule<'-', 79>(),
 };
 
 constexpr std::string_view kEditItemPrompt = "Press Return for UTILITIES/EDIT MENU:....  ";

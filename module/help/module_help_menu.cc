@@ -11,9 +11,9 @@ namespace {
 
 // Below the module title block.
 constexpr std::string_view kMenu[] = {
-    Hyphens(79),
+    Rule<'-', 79>(),
     "MODULE HELP/TRAINING MENU",
-    Hyphens(25),
+    Rule<'-', 25>(),
     "",
     "       1. GENERAL:  EXPLAIN PURPOSE OF MODULE",
     "",
@@ -27,16 +27,16 @@ constexpr std::string_view kMenu[] = {
     "",
     "       6. NORMAL PROBLEMS: WHAT USUALLY CAUSES INACCURATE RESULTS",
     "",
-    Hyphens(79),
+    Rule<'-', 79>(),
     "Type Number of OPTION DESIRED and Press Return or",
 };
 constexpr std::string_view kMenuPrompt =
     "             Just Press Return for INCOME PROTECTION MODULE Screen & Menu:. ";
 
 constexpr std::string_view kTopic1[] = {
-    Hyphens(79),
+    Rule<'-', 79>(),
     "MODULE HELP/TRAINING MENU OPTION #1. GENERAL:",
-    Hyphens(45),
+    Rule<'-', 45>(),
     "",
     "     The INCOME PROTECTION MODULE shows whether your available financial",
     "resources would provide the MONTHLY INCOME REQUIRED if you were disabled.",
@@ -49,13 +49,13 @@ constexpr std::string_view kTopic1[] = {
     "and the other factors of each policy should be reviewed with an experienced",
     "insurance representative.",
     "",
-    Hyphens(79),
+    Rule<'-', 79>(),
 };
 
 constexpr std::string_view kTopic3[] = {
-    Hyphens(79),
+    Rule<'-', 79>(),
     "MODULE HELP/TRAINING MENU OPTION #3. SPECIAL FEATURES:",
-    Hyphens(54),
+    Rule<'-', 54>(),
     "",
     "     After the Economic Assumptions F(1) and F(2) are entered, the AFTER-TAX",
     "RATE to be used in the computations is displayed.  This rate is applied to",
@@ -70,13 +70,13 @@ constexpr std::string_view kTopic3[] = {
     "Demonstration Mode, where PROPOSED is shown first, and when the Desired",
     "Income J(1) is zero, when the CURRENT Mode is shown first.",
     "",
-    Hyphens(79),
+    Rule<'-', 79>(),
 };
 
 constexpr std::string_view kTopic5[] = {
-    Hyphens(79),
+    Rule<'-', 79>(),
     "MODULE HELP/TRAINING MENU OPTION #5. EXPLANATIONS:",
-    Hyphens(50),
+    Rule<'-', 50>(),
     "",
     " COMPUTED AFTER-TAX RATE OF RETURN: THE ASSUMED BEFORE TAX RATE OF RETURN (F1)",
     "       TIMES 1-THE ASSUMED MARGINAL TAX BRACKET (F2).",
@@ -86,13 +86,13 @@ constexpr std::string_view kTopic5[] = {
     " AMOUNT EXCESS OR -DIFICIENCY: MONTHLY AMOUNTS OF INCOME OVER OR (-) SHORT",
     "   OF THE DESIRED INCOME PER MONTH, IF DISABLED.",
     "",
-    Hyphens(79),
+    Rule<'-', 79>(),
 };
 
 constexpr std::string_view kTopic6[] = {
-    Hyphens(79),
+    Rule<'-', 79>(),
     "MODULE HELP/TRAINING MENU OPTION #6. NORMAL PROBLEMS:",
-    Hyphens(53),
+    Rule<'-', 53>(),
     "",
     "  USING YEARLY FIGURES INSTEAD OF MONTHLY FIGURES.",
     "",
@@ -102,7 +102,7 @@ constexpr std::string_view kTopic6[] = {
     "",
     "  NOT KNOWING OR UNDERSTANDING BENEFITS AVAILABLE.",
     "",
-    Hyphens(79),
+    Rule<'-', 79>(),
 };
 
 constexpr std::string_view kTopicPrompt = "Press Return for MODULE HELP/TRAINING MENU:....  ";

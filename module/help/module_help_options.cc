@@ -10,33 +10,33 @@ namespace kesta::module::help::training {
 namespace {
 
 constexpr std::string_view kOptionsMenu[] = {
-    Hyphens(79),
+    Rule<'-', 79>(),
     "MODULE HELP/TRAINING MENU OPTION #2. MODULE OPTIONS MENU:",
     "       (Appears at Bottom of MODULE Screen)",
-    Hyphens(57),
+    Rule<'-', 57>(),
     "",
-    Dots(78),
+    Rule<'.', 78>(),
     "OPTIONS:              1. ENTER/REENTER ALL INFORMATION",
     "                      2. MODULE UTILITIES/EDIT MENU",
     "                      3. RETURN TO MAIN MENU (NOT SAVING NEW DATA)",
     "                      4. QUESTIONNAIRE PRINT MENU",
     "                      5. RETURN TO MAIN MENU (WILL SAVE NEW DATA)",
-    Hyphens(79),
+    Rule<'-', 79>(),
     "TYPE OPTION # DESIRED & PRESS RETURN (Just Press Return to Print Report):..",
-    Dots(78),
+    Rule<'.', 78>(),
     "           Use Option 6. for Explanation of Printing Report",
     "",
     "",
-    Hyphens(79),
+    Rule<'-', 79>(),
     "Type Number of OPTION DESIRED for EXPLANATION and Press Return or",
 };
 constexpr std::string_view kOptionsMenuPrompt =
     "                         Just Press Return for MODULE HELP/TRAINING MENU:.. ";
 
 constexpr std::string_view kOption1[] = {
-    Hyphens(78),
+    Rule<'-', 78>(),
     "OPTION #1. ENTER/REENTER ALL INFORMATION",
-    Hyphens(40),
+    Rule<'-', 40>(),
     "",
     "     This Option asks for ALL the information of the Module, screen by",
     "screen, starting with the Economic Assumptions.  Every input screen ends",
@@ -48,13 +48,13 @@ constexpr std::string_view kOption1[] = {
     "entered again (just Press Return at each figure that is right), or correct",
     "that line later with Option #2, the MODULE UTILITIES/EDIT MENU.",
     "",
-    Hyphens(79),
+    Rule<'-', 79>(),
 };
 
 constexpr std::string_view kOption2[] = {
-    Hyphens(78),
+    Rule<'-', 78>(),
     "OPTION #2. EDIT SELECTED INFORMATION",
-    Hyphens(36),
+    Rule<'-', 36>(),
     "",
     "     Selected data are edited as the UTILITIES/EDIT MENU shows: Type the",
     "Item Number, or the Questionnaire Line Number such as J4, and Press Return.",
@@ -67,41 +67,41 @@ constexpr std::string_view kOption2[] = {
     "message with its possible causes.  Every UTILITIES/EDIT MENU item is",
     "explained under Item #4 of this MODULE HELP/TRAINING MENU.",
     "",
-    Hyphens(79),
+    Rule<'-', 79>(),
 };
 
 constexpr std::string_view kOption3[] = {
-    Hyphens(78),
+    Rule<'-', 78>(),
     "OPTION #3. RETURN TO MAIN MENU (NOT SAVING NEW DATA)",
-    Hyphens(52),
+    Rule<'-', 52>(),
     "",
     "     Type 3 and Press Return to return to the MAIN MENU WITHOUT SAVING any",
     "new or changed data.  The data kept are those last saved with Option #5;",
     "whatever was entered or changed since then is not kept.",
     "",
-    Hyphens(79),
+    Rule<'-', 79>(),
 };
 
 constexpr std::string_view kOption5[] = {
-    Hyphens(78),
+    Rule<'-', 78>(),
     "OPTION #5. RETURN TO MAIN MENU (WILL SAVE NEW DATA)",
-    Hyphens(51),
+    Rule<'-', 51>(),
     "",
     "     Type 5 and Press Return to SAVE all new or changed data to the data",
     "files and return to the MAIN MENU; the saved data are used the next time",
     "the Module is started.  To leave WITHOUT SAVING, use Option #3.  (In",
     "Demonstration Mode nothing is saved: the sample data are always used.)",
     "",
-    Hyphens(79),
+    Rule<'-', 79>(),
 };
 
 constexpr std::string_view kOption6[] = {
-    Hyphens(78),
+    Rule<'-', 78>(),
     "OPTION #6. PRINT ILLUSTRATION (Will NOT appear in regular Options Menu. You",
     "-----------------------------  only need to Press Return to Print Report)",
     "",
     "  WHEN THIS OPTION IS CHOOSEN, THE FOLLOWING ITEMS APPEAR-",
-    Dots(78),
+    Rule<'.', 78>(),
     "        --------------------------------------------------------",
     "        PRINTER SET-UP FOR:  (REGULAR OR LASER PRINTER)",
     "        (Can Change at MAIN UTILITIES MENU Option #3)",
@@ -114,20 +114,20 @@ constexpr std::string_view kOption6[] = {
     "        (To CANCEL this PRINT - Type 1 and Press Return)",
     "        --------------------------------------------------------",
     "        - PRINTER READY? - PRESS RETURN TO PRINT ILLUSTRATION -",
-    Dots(78),
+    Rule<'.', 78>(),
     "MAKE SURE PRINTER IS ON AND PAPER IS READY - PRESS RETURN & REPORT WILL PRINT",
     "",
-    Hyphens(79),
+    Rule<'-', 79>(),
 };
 
 constexpr std::string_view kOptionPrompt = "Press Return for MODULE OPTIONS MENU:....  ";
 
 constexpr std::string_view kQuestionnaireMenu[] = {
-    Hyphens(78),
+    Rule<'-', 78>(),
     "OPTION #4. QUESTIONNAIRE PRINT MENU",
-    Hyphens(35),
+    Rule<'-', 35>(),
     "  WHEN THIS OPTION IS CHOOSEN, THE FOLLOWING MENU APPEARS-",
-    Dots(78),
+    Rule<'.', 78>(),
     "     PRINTER SET-UP FOR: REGULAR (or LASER) PRINTER",
     "          (Can Change at MAIN UTILITIES MENU Option #3)",
     "  1. INSURANCE INFORMATION DATA SHEET.",
@@ -144,16 +144,16 @@ constexpr std::string_view kQuestionnaireMenu[] = {
     "     - PRINTER READY? (If Not, Type 1) - Press Return to PRINT FIRST PAGE -",
     "     Make sure your printer is ON and paper is ready or Type 1 to Cancel.",
     "     The INCOME PROTECTION MODULE SCREEN Will Return after Printing.",
-    Hyphens(79),
+    Rule<'-', 79>(),
     "Type Number of OPTION DESIRED for EXPLANATION and Press Return or",
 };
 constexpr std::string_view kQuestionnaireMenuPrompt =
     "                               Just Press Return for MODULE OPTIONS MENU:.. ";
 
 constexpr std::string_view kQuestionnaireItem1[] = {
-    Hyphens(78),
+    Rule<'-', 78>(),
     "QUESTIONNAIRE PRINT MENU #1 - INSURANCE INFORMATION DATA SHEET",
-    Hyphens(62),
+    Rule<'-', 62>(),
     "",
     "   This Option prints a one page BLANK form for recording ALL your Life and",
     "   Disability Insurance Policies.  Complete it, update it as necessary and",
@@ -163,9 +163,9 @@ constexpr std::string_view kQuestionnaireItem1[] = {
 };
 
 constexpr std::string_view kQuestionnaireItem2[] = {
-    Hyphens(78),
+    Rule<'-', 78>(),
     "QUESTIONNAIRE PRINT MENU #2 - DISABILITY INSURANCE QUESTIONNAIRE",
-    Hyphens(64),
+    Rule<'-', 64>(),
     "",
     "   The Questionnaire on your Income Protection Requirements asks for the",
     "   data on your situation if you were disabled.",
@@ -184,7 +184,7 @@ constexpr std::string_view kQuestionnaireItemEnd[] = {
     "   At Questionnaire Print Menu, just Pressing Return will Return you to the",
     "   Planning Module Main Screen Noted.",
     "",
-    Hyphens(78),
+    Rule<'-', 78>(),
 };
 constexpr std::string_view kQuestionnaireItemPrompt =
     "PRESS RETURN FOR QUESTIONNAIRE PRINT MENU:....  ";

@@ -1,10 +1,10 @@
 #ifndef KESTA_MODULE_HELP_MODULE_HELP_SCREENS_H_
 #define KESTA_MODULE_HELP_MODULE_HELP_SCREENS_H_
 
-#include <cstddef>
 #include <string_view>
 
 #include "common/console.h"
+#include "common/rule_text.h"
 
 // The screens of the module help/training menu. Each screen function draws its screen,
 // reads one answer and returns the screen that comes next; RunModuleHelpMenu loops over
@@ -62,16 +62,6 @@ Screen ShowQuestionnaireItem(Console& console, int item);
 // module_help_edit.cc: the utilities/edit menu help screen and its item screens.
 Screen ShowEditMenu(Console& console);
 Screen ShowEditItem(Console& console, int item);
-
-// Rules of hyphens and of full stops, for the screen tables.
-inline constexpr std::string_view kHyphenRun =
-    "--------------------------------------------------------------------------------";
-inline constexpr std::string_view kDotRun =
-    "................................................................................";
-static_assert(kHyphenRun.size() == 80 && kDotRun.size() == 80);
-
-constexpr std::string_view Hyphens(std::size_t count) { return kHyphenRun.substr(0, count); }
-constexpr std::string_view Dots(std::size_t count) { return kDotRun.substr(0, count); }
 
 }  // namespace kesta::module::help::training
 

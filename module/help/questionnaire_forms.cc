@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "module/help/questionnaire_text.h"
+#include "common/rule_text.h"
 
 namespace kesta::module::help {
 namespace {

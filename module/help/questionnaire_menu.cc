@@ -1,6 +1,6 @@
+#include "common/rule_text.h"
 #include "module/help/help_unit.h"
 #include "module/help/questionnaire_screens.h"
-#include "module/help/questionnaire_text.h"
 
 namespace kesta::module::help {
 namespace {

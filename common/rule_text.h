@@ -1,10 +1,10 @@
-#ifndef KESTA_MODULE_HELP_QUESTIONNAIRE_TEXT_H_
-#define KESTA_MODULE_HELP_QUESTIONNAIRE_TEXT_H_
+#ifndef KESTA_COMMON_RULE_TEXT_H_
+#define KESTA_COMMON_RULE_TEXT_H_
 
 #include <cstddef>
 #include <string_view>
 
-namespace kesta::module::help {
+namespace kesta {
 
 namespace text_detail {
 
@@ -21,13 +21,13 @@ inline constexpr Repeated<C, N> kRepeated{};
 
 }  // namespace text_detail
 
-// A rule line of `N` copies of `C` (79 hyphens, 79 full stops, ...) for the constant text
-// tables of the questionnaire screens and forms, so that no table spells one out by hand.
+// A rule line of `N` copies of `C` (79 hyphens, 79 full stops, ...) for constant text
+// tables of screens and printed forms, so that no table spells one out by hand.
 template <char C, std::size_t N>
 constexpr std::string_view Rule() {
   return {text_detail::kRepeated<C, N>.chars, N};
 }
 
-}  // namespace kesta::module::help
+}  // namespace kesta
 
-#endif  // KESTA_MODULE_HELP_QUESTIONNAIRE_TEXT_H_
+#endif  // KESTA_COMMON_RULE_TEXT_H_
