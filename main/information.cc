@@ -48,18 +48,14 @@ void ServicePause(Main& m) {
 
 // One round of the three customer service pages, up to the closing prompt.
 void ShowServicePages(Main& m) {
-  m.console.Clear();
-  m.console.Rule(78);
-  PrintTitleLine(m);
+  OpenScreen(m, 78);
   m.console.Lines(texts::kServiceQuestions);
   m.console.Rule(80);
   m.console.Lines(texts::kServiceTerms);
   m.console.Rule(80);
   ServicePause(m);
 
-  m.console.Clear();
-  m.console.Rule(80);
-  PrintTitleLine(m);
+  OpenScreen(m, 80);
   m.console.Lines(texts::kServiceOrdering);
   m.console.Rule(78);
   m.console.Lines(texts::kServiceThanks);
@@ -101,9 +97,7 @@ void ShowInformationPages(Main& m) {
 }
 
 Screen RunNarrative(Main& m) {
-  m.console.Clear();
-  m.console.Rule(80);
-  PrintTitleLine(m);
+  OpenScreen(m, 80);
   if (m.presentation_runs()) m.record.presentation_step = 1;
   m.console.Lines(texts::kNarrativeMaker);
   m.console.Line();
@@ -126,9 +120,7 @@ Screen RunNarrative(Main& m) {
 }
 
 Screen RunUtilitiesItem2(Main& m) {
-  m.console.Clear();
-  m.console.Rule(80);
-  PrintTitleLine(m);
+  OpenScreen(m, 80);
   m.console.Line(texts::kItem2Heading);
   m.console.Rule(texts::kItem2HeadingRule);
   ShowStoredPages(m, 1);

@@ -15,6 +15,12 @@ void PrintTitleLine(Main& m) {
   m.console.Rule(80);
 }
 
+void OpenScreen(Main& m, int rule) {
+  m.console.Clear();
+  m.console.Rule(rule);
+  PrintTitleLine(m);
+}
+
 void ContinuePause(Main& m) {
   if (m.presentation_prompts()) {
     StopCheck(m, m.console.TextPrompt(kStopPause));

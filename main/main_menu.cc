@@ -61,9 +61,7 @@ Screen Dispatch(Main& m, float choice) {
 // The demonstration's explanation before the planning module, ending with the record
 // written for the module.
 void ShowModuleExplanation(Main& m) {
-  m.console.Clear();
-  m.console.Rule(80);
-  PrintTitleLine(m);
+  OpenScreen(m, 80);
   m.console.Lines(texts::kModuleExplanation);
   if (m.presentation_runs()) {
     m.console.Lines(texts::kModuleExplanationPresentation);

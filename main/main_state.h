@@ -52,6 +52,9 @@ struct Main {
 // `title line`: the title of the run mode, then a rule of 80 hyphens.
 void PrintTitleLine(Main& m);
 
+// Opens a screen: clears it, prints a rule of `rule` hyphens and the title line.
+void OpenScreen(Main& m, int rule);
+
 // `continue pause`: with presentation prompts, the stop-letter text prompt and the stop
 // check; otherwise "Press Return to Continue:.....  " with its answer ignored.
 void ContinuePause(Main& m);

@@ -15,9 +15,7 @@ constexpr int kResumeUtilitiesItem2 = 4;
 constexpr int kResumeUtilitiesMenu = 5;
 
 void ShowSuggestedInstructions(Main& m) {
-  m.console.Clear();
-  m.console.Rule(80);
-  PrintTitleLine(m);
+  OpenScreen(m, 80);
   m.console.Lines(texts::kSuggestedInstructions);
   m.console.Rule(80);
   m.console.NumberPrompt(texts::kSuggestedInstructionsPrompt);
@@ -35,9 +33,7 @@ void ShowIntroductionScreen(Main& m) {
 }
 
 void ShowMainMenuExplanation(Main& m) {
-  m.console.Clear();
-  m.console.Rule(80);
-  PrintTitleLine(m);
+  OpenScreen(m, 80);
   m.console.Lines(texts::kMainMenuExplanation);
   m.console.Rule(80);
   ContinuePause(m);

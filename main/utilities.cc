@@ -13,13 +13,6 @@ namespace texts = utilities_texts;
 
 constexpr int kFirstItem = 2;  // the menu has no item 1
 
-// Clears the screen and prints a rule of `rule` hyphens and the title line.
-void OpenScreen(Main& m, int rule) {
-  m.console.Clear();
-  m.console.Rule(rule);
-  PrintTitleLine(m);
-}
-
 // A line and a hyphen rule of its own length under it.
 void Underlined(Main& m, std::string_view heading) {
   m.console.Line(heading);
