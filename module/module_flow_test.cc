@@ -11,12 +11,11 @@ namespace {
 
 class ModuleFlowTest : public ::testing::Test, public ModuleFixture {
  protected:
+  // The whole module; every answer must have been asked for.
   std::vector<std::string> Run(std::vector<std::string> answers) {
-    for (std::string& answer : answers) io.Answer(answer);
-    Console console(io);
-    EXPECT_EQ(RunModule(console, files), Outcome::kStartOtherProgram);
+    auto screens = ModuleFixture::Run(std::move(answers));
     EXPECT_EQ(io.answers_left(), 0u);
-    return io.Screens();
+    return screens;
   }
 
   // Saved data with a desired income, so the stored mode is kept.

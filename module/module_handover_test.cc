@@ -10,12 +10,7 @@ namespace {
 
 class ModuleHandOverTest : public ::testing::Test, public ModuleFixture {
  protected:
-  std::vector<std::string> Run(std::vector<std::string> answers) {
-    for (std::string& answer : answers) io.Answer(answer);
-    Console console(io);
-    EXPECT_EQ(RunModule(console, files), Outcome::kStartOtherProgram);
-    return io.Screens();
-  }
+  using ModuleFixture::Run;
 
   static AnalysisData Data() {
     AnalysisData data;

@@ -8,13 +8,7 @@ namespace {
 
 class ModuleScreenTest : public ::testing::Test, public ModuleFixture {
  protected:
-  // Runs the module with `answers`; returns the screens it showed.
-  std::vector<std::string> Run(std::vector<std::string> answers) {
-    for (std::string& answer : answers) io.Answer(answer);
-    Console console(io);
-    EXPECT_EQ(RunModule(console, files), Outcome::kStartOtherProgram);
-    return io.Screens();
-  }
+  using ModuleFixture::Run;
 };
 
 constexpr char kDemonstrationThreeColumns[] =

@@ -1,12 +1,15 @@
 #ifndef KESTA_TESTS_MODULE_FIXTURE_H_
 #define KESTA_TESTS_MODULE_FIXTURE_H_
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
 #include "common/control_record.h"
 #include "common/program_runner.h"
 #include "module/analysis_data.h"
+#include "module/module_program.h"
 #include "tests/fake_file_system.h"
 #include "tests/fake_io.h"
 
@@ -32,6 +35,15 @@ struct ModuleFixture {
   // Stores `data` as the saved files.
   void StoreSavedData(const module::AnalysisData& data) {
     module::WriteDataFiles(files, module::FileSet::kSaved, data);
+  }
+
+  // Runs the whole module with `answers` until it hands back to the main program;
+  // returns the screens it showed.
+  std::vector<std::string> Run(std::vector<std::string> answers) {
+    for (std::string& answer : answers) io.Answer(answer);
+    Console console(io);
+    EXPECT_EQ(module::RunModule(console, files), Outcome::kStartOtherProgram);
+    return io.Screens();
   }
 
   ControlRecord StoredRecord() { return RecordRead(files); }
