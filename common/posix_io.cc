@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/caret_form.h"
+
 namespace kesta {
 namespace {
 
@@ -210,7 +212,7 @@ ReadStatus PosixIo::ReadLine(std::string* line) {
   }
   if (!line->empty() && line->back() == '\r') line->pop_back();
   if (!input_is_terminal_) {
-    Write(*line);
+    Write(CaretForm(*line));
     Write("\n");
   }
   return ReadStatus::kLine;

@@ -161,6 +161,17 @@ TEST(PipeTest, AnswersAreEchoedAndEndOfInputEndsTheProgram) {
            "Text was \"z\"\n"},
       {{"1e39"}, 3, std::string("\f") + kTitle + "Number:  1e39\nRedo from start\nNumber:  \n"},
       {{"-2.5"}, 3, std::string("\f") + kTitle + "Number:  -2.5\nNumber was     -2.50\nText:  \n"},
+      // Control characters are echoed in caret form (a tab as it is); the program still
+      // reads them: the probe shows the text it got raw.
+      {{"\x1b]0;owned\x07", "\t5", "\x1b[2Jz\x7f"},
+       0,
+       std::string("\f") + kTitle +
+           "Number:  ^[]0;owned^G\n"
+           "Redo from start\n"
+           "Number:  \t5\n"
+           "Number was      5.00\n"
+           "Text:  ^[[2Jz^?\n"
+           "Text was \"\x1b[2Jz\x7f\"\n"},
   };
   for (const PipeCase& c : kTestCases) {
     e2e::WorkDir dir;
