@@ -3,7 +3,9 @@
 namespace kesta::module {
 namespace {
 
-constexpr double kSmallestRate = 0.0001;
+// Compared in single precision, as the rates are stored: 0.0001 itself stays (as a double,
+// 0.0001 lies above the single-precision value 0.0001 becomes).
+constexpr float kSmallestRate = 0.0001f;
 
 void ReplaceSmallRate(float* rate, float after_tax_rate) {
   if (*rate < kSmallestRate) *rate = after_tax_rate;
