@@ -58,10 +58,12 @@ std::string Console::ReadAnswer(std::string_view prompt) {
   return line;
 }
 
-float Console::NumberPrompt(std::string_view prompt) {
+float Console::NumberPrompt(std::string_view prompt) { return NumberPrompt(prompt, nullptr); }
+
+float Console::NumberPrompt(std::string_view prompt, const std::function<bool(float)>& acceptable) {
   for (;;) {
     std::optional<float> value = ParseNumberAnswer(ReadAnswer(prompt));
-    if (value) return *value;
+    if (value && (!acceptable || acceptable(*value))) return *value;
     Line(kRedo);
   }
 }

@@ -1,6 +1,7 @@
 #ifndef KESTA_COMMON_CONSOLE_H_
 #define KESTA_COMMON_CONSOLE_H_
 
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -35,6 +36,10 @@ class Console {
   // Prints `prompt` as it stands and reads one number; just Return is 0. An answer that
   // is not a number gives "Redo from start" and the prompt again.
   float NumberPrompt(std::string_view prompt);
+
+  // As NumberPrompt, but a number that `acceptable` refuses is answered the same way:
+  // "Redo from start" and the prompt again.
+  float NumberPrompt(std::string_view prompt, const std::function<bool(float)>& acceptable);
 
   // Prints `prompt` as it stands and reads one line, blanks around it removed. An answer
   // with a comma gives "Redo from start" and the prompt again.

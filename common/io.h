@@ -21,7 +21,8 @@ class Io {
   virtual void ClearScreen() = 0;
 
   // Reads one input line without its line end into *line. When input is not a terminal,
-  // the line is echoed followed by '\n', so a transcript reads as the screen would.
+  // the line is echoed followed by '\n', so a transcript reads as the screen would; the
+  // echo shows control characters in caret form (CaretForm), the line keeps them.
   // Returns kEnd when input is closed and kBreak when the break key was pressed.
   virtual ReadStatus ReadLine(std::string* line) = 0;
 

@@ -12,13 +12,17 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/caret_form.h"
+
 namespace kesta {
 namespace {
 
 volatile sig_atomic_t g_break_pressed = 0;
 
-// The terminal mode saved while "Hit any key" has it in non-canonical mode.
+// While "Hit any key" waits (g_mode_saved set): the terminal mode it found, to be put
+// back, and the one-key mode it set (non-canonical, no echo).
 struct termios g_saved_mode;
+struct termios g_key_mode;
 volatile sig_atomic_t g_mode_saved = 0;
 
 // Longest line kept from the input; the rest of a longer line is read and dropped. It
@@ -32,12 +36,96 @@ void RestoreTerminal() {
   }
 }
 
+// The signals whose handlers set the terminal mode. Each handler holds back the others,
+// and the key wait holds them all back while it changes the mode, so that no handler
+// finds the mode half changed.
+sigset_t TerminalSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  for (int signal_number : {SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT}) {
+    sigaddset(&signals, signal_number);
+  }
+  return signals;
+}
+
+class TerminalSignalsHeld {
+ public:
+  TerminalSignalsHeld() {
+    sigset_t signals = TerminalSignals();
+    sigprocmask(SIG_BLOCK, &signals, &before_);
+  }
+  ~TerminalSignalsHeld() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+  TerminalSignalsHeld(const TerminalSignalsHeld&) = delete;
+  TerminalSignalsHeld& operator=(const TerminalSignalsHeld&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
+// Only the terminal's foreground process group may set its mode: from the background,
+// tcsetattr stops the program with SIGTTOU.
+bool InForeground() { return tcgetpgrp(STDIN_FILENO) == getpgrp(); }
+
+// Gives `signal_number` its default action, now: unblocked, so that it takes effect
+// within raise() whatever mask it was delivered under. The default action of each
+// signal that comes here ends or stops the program.
+void TakeDefaultAction(int signal_number, struct sigaction* handler) {
+  struct sigaction default_action;
+  std::memset(&default_action, 0, sizeof default_action);
+  default_action.sa_handler = SIG_DFL;
+  sigemptyset(&default_action.sa_mask);
+  sigaction(signal_number, &default_action, handler);
+  sigset_t just_this;
+  sigemptyset(&just_this);
+  sigaddset(&just_this, signal_number);
+  sigprocmask(SIG_UNBLOCK, &just_this, nullptr);
+  ::raise(signal_number);
+}
+
 void OnBreak(int) { g_break_pressed = 1; }
 
+// SIGTERM, SIGHUP and SIGQUIT: the terminal back in its first mode, then the end the
+// signal gives by default.
 void OnTerminate(int signal_number) {
   RestoreTerminal();
-  ::signal(signal_number, SIG_DFL);
-  ::raise(signal_number);
+  TakeDefaultAction(signal_number, nullptr);
+}
+
+// Back in the one-key mode when the wait goes on after a stop, in the foreground only.
+void ResumeKeyMode() {
+  if (g_mode_saved && InForeground()) tcsetattr(STDIN_FILENO, TCSANOW, &g_key_mode);
+}
+
+// SIGTSTP (Ctrl-Z): while the program is stopped the shell has the terminal, in the mode
+// the wait found it in. The return from the handler puts back the signal mask that
+// TakeDefaultAction changed.
+void OnStop(int signal_number) {
+  int saved_errno = errno;
+  if (g_mode_saved && InForeground()) tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_mode);
+  struct sigaction handler;
+  TakeDefaultAction(signal_number, &handler);  // stops here until continued
+  sigaction(signal_number, &handler, nullptr);
+  // Also when no SIGCONT comes: in an orphaned process group the stop is discarded.
+  ResumeKeyMode();
+  errno = saved_errno;
+}
+
+// SIGCONT: the program goes on after a stop of any kind.
+void OnContinue(int) {
+  int saved_errno = errno;
+  ResumeKeyMode();
+  errno = saved_errno;
+}
+
+// Installs `action` for `signal_number`, unless the program was started with the signal
+// ignored (as a shell without job control starts a background command, SIGQUIT
+// ignored): the one who started it chose so.
+void InstallUnlessIgnored(int signal_number, const struct sigaction& action) {
+  struct sigaction inherited;
+  if (sigaction(signal_number, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN) {
+    return;
+  }
+  sigaction(signal_number, &action, nullptr);
 }
 
 // Writes all of `data`. With `break_stops`, the break key (pressed before or during a
@@ -163,9 +251,18 @@ void InstallSignalHandlers() {
   action.sa_handler = OnBreak;
   action.sa_flags = 0;  // no SA_RESTART: a waiting read returns with EINTR
   sigaction(SIGINT, &action, nullptr);
+  action.sa_mask = TerminalSignals();
   action.sa_handler = OnTerminate;
   sigaction(SIGTERM, &action, nullptr);
   sigaction(SIGHUP, &action, nullptr);
+  InstallUnlessIgnored(SIGQUIT, action);
+  // A stop and the continue after it stay unseen by whatever system call they interrupt
+  // (the key wait's ppoll still returns, and looks at the terminal again).
+  action.sa_flags = SA_RESTART;
+  action.sa_handler = OnStop;
+  InstallUnlessIgnored(SIGTSTP, action);
+  action.sa_handler = OnContinue;
+  sigaction(SIGCONT, &action, nullptr);
   ::signal(SIGPIPE, SIG_IGN);
 }
 
@@ -210,7 +307,7 @@ ReadStatus PosixIo::ReadLine(std::string* line) {
   }
   if (!line->empty() && line->back() == '\r') line->pop_back();
   if (!input_is_terminal_) {
-    Write(*line);
+    Write(CaretForm(*line));
     Write("\n");
   }
   return ReadStatus::kLine;
@@ -221,16 +318,20 @@ void PosixIo::WaitForKey() {
   // A break that led here has been handled; a new one ends the wait like a key. Cleared
   // before the terminal mode changes, so a break typed once the wait shows is not lost.
   g_break_pressed = 0;
-  if (input_is_terminal_ && tcgetattr(STDIN_FILENO, &g_saved_mode) == 0) {
-    g_mode_saved = 1;
-    struct termios raw = g_saved_mode;
-    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-    raw.c_cc[VMIN] = 1;
-    raw.c_cc[VTIME] = 0;
-    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+  if (input_is_terminal_) {
+    TerminalSignalsHeld held;
+    if (tcgetattr(STDIN_FILENO, &g_saved_mode) == 0) {
+      g_key_mode = g_saved_mode;
+      g_key_mode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+      g_key_mode.c_cc[VMIN] = 1;
+      g_key_mode.c_cc[VTIME] = 0;
+      g_mode_saved = 1;
+      tcsetattr(STDIN_FILENO, TCSANOW, &g_key_mode);
+    }
   }
   char c;
   ReadByte(&c);
+  TerminalSignalsHeld held;
   // A key may send several bytes (a cursor or function key): the rest of it, and
   // anything typed ahead, must not reach the shell once the program has ended.
   if (g_mode_saved) tcflush(STDIN_FILENO, TCIFLUSH);

@@ -32,7 +32,11 @@ class PosixIo : public Io {
 };
 
 // Installs the break-key handler (SIGINT without SA_RESTART, so a waiting read returns)
-// and the handlers that put the terminal back in its first mode on SIGTERM and SIGHUP.
+// and the handlers that keep the terminal usable around "Hit any key": SIGTERM, SIGHUP
+// and SIGQUIT put it back in its first mode, then end the program with the signal's
+// default action; SIGTSTP puts it back, then stops the program; SIGCONT sets the one-key
+// mode again when the program is in the terminal's foreground process group. SIGQUIT
+// and SIGTSTP stay ignored when the program was started with them ignored.
 void InstallSignalHandlers();
 
 // The printer error text for a failed write with `error_number`.

@@ -36,6 +36,14 @@ float Change(float proposed, float current);
 // The change of the excess or deficiency row.
 float ExcessChange(const Situation& current, const Situation& proposed);
 
+// Whether an answer that turns the data set `before` into `after` can be taken. It can
+// when no figure of the analysis that is finite with `before` is infinite or NaN with
+// `after`, and when it changes no entered value (Return keeps a value, even one that a
+// stored file made infinite or NaN). The figures: the after-tax rate of each situation
+// (from F1 and F2), its monthly incomes (as stored, and as its balances give them at its
+// after-tax rate), its total and its excess or deficiency, and the change of each row.
+bool KeepsFiguresFinite(const AnalysisData& before, const AnalysisData& after);
+
 }  // namespace kesta::module
 
 #endif  // KESTA_MODULE_COMPUTATION_H_

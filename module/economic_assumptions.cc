@@ -22,15 +22,27 @@ void UpdateAfterTaxRate(Situation* s) {
 void RunRateLines(Module& m, float Situation::*rate, std::string_view current_label,
                   std::string_view current_prompt, std::string_view proposed_label,
                   std::string_view proposed_prompt, std::string_view mask) {
+  // An answer is judged with the after-tax rates the screen computes from it.
+  const bool proposed = m.proposed_mode();
+  auto update_rates = [proposed](AnalysisData& d) {
+    UpdateAfterTaxRate(&d.current);
+    if (proposed) UpdateAfterTaxRate(&d.proposed);
+  };
   m.console.Text(current_label);
   m.console.NumberLine(m.data.current.*rate, mask);
-  if (!m.proposed_mode()) {
-    ApplyCurrentRateRule(m.console.NumberPrompt(current_prompt), &(m.data.current.*rate));
+  if (!proposed) {
+    AskAnswer(m, current_prompt, [&](AnalysisData& d, float answer) {
+      ApplyCurrentRateRule(answer, &(d.current.*rate));
+      update_rates(d);
+    });
     return;
   }
   m.console.Text(proposed_label);
   m.console.NumberLine(m.data.proposed.*rate, mask);
-  ApplyZeroEntry(m.console.NumberPrompt(proposed_prompt), &(m.data.proposed.*rate));
+  AskAnswer(m, proposed_prompt, [&](AnalysisData& d, float answer) {
+    ApplyZeroEntry(answer, &(d.proposed.*rate));
+    update_rates(d);
+  });
 }
 
 }  // namespace

@@ -14,8 +14,21 @@ namespace t = entry_texts;
 // In demonstration mode every proposed monthly income is computed at this rate.
 constexpr float kDemonstrationProposedRate = 7.5f;
 
-void AskAmount(Module& m, std::string_view prompt, float* value) {
-  ApplyZeroEntry(m.console.NumberPrompt(prompt), value);
+using Side = Situation AnalysisData::*;
+
+// An amount prompt for `field` of the situation `side`, with the zero entry rule.
+void AskAmount(Module& m, std::string_view prompt, Side side, float Situation::*field) {
+  AskAnswer(m, prompt,
+            [&](AnalysisData& d, float answer) { ApplyZeroEntry(answer, &(d.*side.*field)); });
+}
+
+// The spouse question for the situation `side`; true on 1 (no spouse income), which takes
+// that situation's spouse income out of the analysis, in the sequence or on its own.
+bool AsksNoSpouseIncome(Module& m, Side side) {
+  auto no_income = [side](AnalysisData& d, float answer) {
+    if (answer == 1) (d.*side).j5a = 0;
+  };
+  return AskAnswer(m, t::kSpousePrompt, no_income) == 1;
 }
 
 void LabelledValue(Module& m, std::string_view label, float value, std::string_view mask) {
@@ -76,8 +89,10 @@ void BalanceLines(Module& m, const t::BalanceItemTexts& texts, float Situation::
   Situation& proposed = m.data.proposed;
   LabelledValue(m, texts.current_balance, current.*balance, t::kAmountMask);
   if (!m.proposed_mode()) {
-    AskAmount(m, t::kNewCurrentAmount, &(current.*balance));
-    current.*income = MonthlyIncome(current.*balance, current.after_tax_rate);
+    AskAnswer(m, t::kNewCurrentAmount, [&](AnalysisData& d, float answer) {
+      ApplyZeroEntry(answer, &(d.current.*balance));
+      d.current.*income = MonthlyIncome(d.current.*balance, d.current.after_tax_rate);
+    });
   }
   m.console.Line();
   LabelledValue(m, texts.current_income, current.*income, t::kAmountMask);
@@ -86,15 +101,28 @@ void BalanceLines(Module& m, const t::BalanceItemTexts& texts, float Situation::
 
   m.console.Line();
   LabelledValue(m, texts.proposed_balance, proposed.*balance, t::kAmountMask);
-  AskAmount(m, t::kNewProposedAmount, &(proposed.*balance));
-  if (!m.regular()) proposed.after_tax_rate = kDemonstrationProposedRate;
-  proposed.*income = MonthlyIncome(proposed.*balance, proposed.after_tax_rate);
+  const bool regular = m.regular();
+  AskAnswer(m, t::kNewProposedAmount, [&](AnalysisData& d, float answer) {
+    ApplyZeroEntry(answer, &(d.proposed.*balance));
+    if (!regular) d.proposed.after_tax_rate = kDemonstrationProposedRate;
+    d.proposed.*income = MonthlyIncome(d.proposed.*balance, d.proposed.after_tax_rate);
+  });
   m.console.Line();
   LabelledValue(m, texts.proposed_income, proposed.*income, t::kAmountMask);
   BasisLine(m, proposed.*balance, proposed.after_tax_rate);
 }
 
 }  // namespace
+
+float AskAnswer(Module& m, std::string_view prompt, const AnswerEffect& effect) {
+  float answer = m.console.NumberPrompt(prompt, [&](float candidate) {
+    AnalysisData after = m.data;
+    effect(after, candidate);
+    return KeepsFiguresFinite(m.data, after);
+  });
+  effect(m.data, answer);
+  return answer;
+}
 
 void RunStandardBlock(Module& m, StandardItem item) {
   const t::StandardItemTexts& texts = TextsOf(item);
@@ -103,11 +131,11 @@ void RunStandardBlock(Module& m, StandardItem item) {
   if (item == StandardItem::kJ1 && !m.proposed_mode()) m.console.Line(t::kSuggestSixtyPercent);
   LabelledValue(m, texts.current_label, m.data.current.*field, texts.mask);
   if (!m.proposed_mode()) {
-    AskAmount(m, t::kNewCurrentAmount, &(m.data.current.*field));
+    AskAmount(m, t::kNewCurrentAmount, &AnalysisData::current, field);
     return;
   }
   LabelledValue(m, texts.proposed_label, m.data.proposed.*field, texts.mask);
-  AskAmount(m, t::kNewProposedAmount, &(m.data.proposed.*field));
+  AskAmount(m, t::kNewProposedAmount, &AnalysisData::proposed, field);
 }
 
 void RunSpouseBlock(Module& m, SpouseEntry entry) {
@@ -120,28 +148,27 @@ void RunSpouseBlock(Module& m, SpouseEntry entry) {
     if (m.proposed_mode()) {
       m.console.Line(current.j5a > 0 ? t::kSpouseShowsIncome : t::kSpouseShowsNoIncome);
       m.console.Line(t::kSpouseProposedQuestion);
-      proposed_no = m.console.NumberPrompt(t::kSpousePrompt) == 1;
+      proposed_no = AsksNoSpouseIncome(m, &AnalysisData::proposed);
     } else {
       m.console.Line(t::kSpouseQuestion);
-      current_no = m.console.NumberPrompt(t::kSpousePrompt) == 1;
+      current_no = AsksNoSpouseIncome(m, &AnalysisData::current);
     }
     m.console.Line();
     if (current_no) {
-      // No spouse income: none may stay in the analysis, in the sequence or on its own.
       m.console.Line(t::kSpouseNotApplicable);
-      current.j5a = 0;
       m.console.Line();
       return;
     }
-    if (proposed_no) proposed.j5a = 0;
   }
 
   LabelledValue(m, t::kSpouseCurrent, current.j5a, t::kSpouseCurrentMask);
   if (m.proposed_mode()) {
     LabelledValue(m, t::kSpouseProposed, proposed.j5a, t::kSpouseProposedMask);
-    if (!proposed_no) AskAmount(m, t::kNewProposedAmountWide, &proposed.j5a);
+    if (!proposed_no) {
+      AskAmount(m, t::kNewProposedAmountWide, &AnalysisData::proposed, &Situation::j5a);
+    }
   } else {
-    AskAmount(m, t::kEnterNewAmountWide, &current.j5a);
+    AskAmount(m, t::kEnterNewAmountWide, &AnalysisData::current, &Situation::j5a);
   }
   if (proposed_no) {
     m.console.Line();
@@ -154,9 +181,9 @@ void RunOtherIncomeBlock(Module& m) {
   LabelledValue(m, t::kOtherIncomeCurrent, m.data.current.j6, t::kAmountMask);
   if (m.proposed_mode()) {
     LabelledValue(m, t::kOtherIncomeProposed, m.data.proposed.j6, t::kAmountMask);
-    AskAmount(m, t::kNewProposedAmountWide, &m.data.proposed.j6);
+    AskAmount(m, t::kNewProposedAmountWide, &AnalysisData::proposed, &Situation::j6);
   } else {
-    AskAmount(m, t::kEnterNewAmountWide, &m.data.current.j6);
+    AskAmount(m, t::kEnterNewAmountWide, &AnalysisData::current, &Situation::j6);
   }
   m.console.Line();
 }

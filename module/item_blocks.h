@@ -1,9 +1,21 @@
 #ifndef KESTA_MODULE_ITEM_BLOCKS_H_
 #define KESTA_MODULE_ITEM_BLOCKS_H_
 
+#include <functional>
+#include <string_view>
+
 #include "module/module_state.h"
 
 namespace kesta::module {
+
+// What an answer at an entry prompt does to the data set: the entry rule of the prompt,
+// and what the block computes from the new value at once.
+using AnswerEffect = std::function<void(AnalysisData& data, float answer)>;
+
+// Asks `prompt` until the answer can be taken, applies `effect` to the data set and
+// returns the answer. An answer that would turn a finite figure of the analysis into an
+// infinite or NaN one (KeepsFiguresFinite) gives "Redo from start" and the prompt again.
+float AskAnswer(Module& m, std::string_view prompt, const AnswerEffect& effect);
 
 // The item blocks of the input screens. Each shows one questionnaire item and asks for
 // it: in current mode for the current value, in current versus proposed mode for the

@@ -1,5 +1,7 @@
 #include "tests/fake_io.h"
 
+#include "common/caret_form.h"
+
 namespace kesta {
 
 ReadStatus FakeIo::ReadLine(std::string* line) {
@@ -10,7 +12,7 @@ ReadStatus FakeIo::ReadLine(std::string* line) {
   if (answers_.empty()) return ReadStatus::kEnd;
   *line = answers_.front();
   answers_.pop_front();
-  output_ += *line + "\n";
+  output_ += CaretForm(*line) + "\n";
   return ReadStatus::kLine;
 }
 

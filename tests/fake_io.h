@@ -10,7 +10,8 @@
 namespace kesta {
 
 // A scripted console and printer for screen tests. Answers are taken in order and echoed
-// with '\n' after them, as the real programs do with piped input; a clear screen is a
+// with '\n' after them (control characters in caret form), as the real programs do with
+// piped input; a clear screen is a
 // form feed, so Screens() splits the output the way the end-to-end harness does.
 class FakeIo : public Io {
  public:

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/caret_form.h"
 #include "common/control_record.h"
 #include "module/analysis_data.h"
 #include "tests/e2e_harness.h"
@@ -405,8 +406,10 @@ class BadInputTest : public ::testing::TestWithParam<PromptFamily> {
       return output.size();
     }
     std::string echo = output.substr(at, end - at);
-    EXPECT_TRUE(echo == answer || (answer.size() > kLongestAnswer && answer.starts_with(echo) &&
-                                   echo.size() > kLongestAnswer))
+    // Control characters are echoed in caret form, never raw.
+    const std::string shown = CaretForm(answer);
+    EXPECT_TRUE(echo == shown || (answer.size() > kLongestAnswer && shown.starts_with(echo) &&
+                                  echo.size() > kLongestAnswer))
         << "echo " << echo.size() << " bytes";
     return end + 1;
   }

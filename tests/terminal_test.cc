@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/e2e_harness.h"
@@ -117,9 +119,10 @@ TEST(TerminalTest, EndOfInputAtAPromptEndsAtOnce) {
 // The terminal goes back to line mode when the program is ended by a signal while the
 // key wait has it in single-key mode.
 TEST(TerminalTest, SignalsDuringTheKeyWaitRestoreTheTerminal) {
-  for (int signal_number : {SIGTERM, SIGHUP}) {
+  e2e::WorkDir dir;  // where a core dump of SIGQUIT would land
+  for (int signal_number : {SIGTERM, SIGHUP, SIGQUIT}) {
     SCOPED_TRACE(signal_number);
-    Terminal terminal(Probe());
+    Terminal terminal(Probe(), {.directory = dir.path(), .args = {}, .env = {}});
     ASSERT_TRUE(terminal.WaitFor("Number:  ")) << terminal.output();
     terminal.SendBreak();
     ASSERT_TRUE(terminal.WaitFor("Hit any key to return to system")) << terminal.output();
@@ -128,6 +131,129 @@ TEST(TerminalTest, SignalsDuringTheKeyWaitRestoreTheTerminal) {
     EXPECT_EQ(terminal.WaitForExit(), 128 + signal_number);
     ExpectLineMode(terminal);
   }
+}
+
+// Started straight under the harness, the program is in an orphaned process group: the
+// stop that Ctrl-Z asks for is discarded, and the wait must go on in single-key mode.
+TEST(TerminalTest, StopKeyThatCannotStopLeavesTheKeyWaitAsItWas) {
+  Terminal terminal(Probe());
+  ASSERT_TRUE(terminal.WaitFor("Number:  ")) << terminal.output();
+  terminal.SendBreak();
+  ASSERT_TRUE(terminal.WaitFor("Hit any key to return to system")) << terminal.output();
+  ASSERT_TRUE(terminal.WaitForCanonical(false));
+  terminal.Type("\x1a");  // Ctrl-Z
+  // Time for the program to take the signal; the mode it then leaves is what counts.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(terminal.Mode().c_lflag & ICANON, 0u) << "the wait went on in line mode";
+  EXPECT_EQ(terminal.Mode().c_lflag & ECHO, 0u);
+  terminal.Type("x");  // no Return
+  EXPECT_EQ(terminal.WaitForExit(5), 130);
+  ExpectLineMode(terminal);
+}
+
+// An interactive shell with job control in the pseudo-terminal, the probe started from
+// it as its foreground job: the way a user at a terminal runs the programs. (Started
+// straight under the harness, the program is in an orphaned process group, where the
+// terminal discards Ctrl-Z.) The shell is one that leaves the terminal mode as it finds
+// it, so what a program leaves behind is what the user gets.
+class ShellSession {
+ public:
+  ShellSession() : terminal_("/bin/sh", Options(dir_)) {
+    EXPECT_TRUE(terminal_.WaitFor(kShellPrompt)) << terminal_.output();
+    Command("ulimit -c 0");  // no core dump from the quit key
+  }
+  ~ShellSession() {
+    terminal_.Type("exit\r");
+    EXPECT_EQ(terminal_.WaitForExit(), 0);
+  }
+
+  Terminal& terminal() { return terminal_; }
+
+  // Types `command` and Return, and waits for the shell's next prompt.
+  void Command(const std::string& command) {
+    terminal_.Type(command + "\r");
+    EXPECT_TRUE(terminal_.WaitFor(kShellPrompt)) << terminal_.output();
+  }
+
+  // Starts the probe and brings it to "Hit any key" with the break key.
+  void ProbeAtTheKeyWait() {
+    terminal_.Type(Probe() + "\r");
+    ASSERT_TRUE(terminal_.WaitFor("Number:  ")) << terminal_.output();
+    terminal_.SendBreak();
+    ASSERT_TRUE(terminal_.WaitFor("Hit any key to return to system")) << terminal_.output();
+    ASSERT_TRUE(terminal_.WaitForCanonical(false));
+  }
+
+  // The exit status of the last command, as the shell reports it; the command is echoed.
+  void ExpectStatus(int status) {
+    terminal_.Type("echo \"status:$?:\"\r");
+    EXPECT_TRUE(terminal_.WaitFor("echo \"status:$?:\"")) << "typed command not echoed";
+    EXPECT_TRUE(terminal_.WaitFor("status:" + std::to_string(status) + ":")) << terminal_.output();
+    EXPECT_TRUE(terminal_.WaitFor(kShellPrompt)) << terminal_.output();
+  }
+
+ private:
+  static constexpr char kShellPrompt[] = "shell> ";
+
+  static pty::TerminalOptions Options(const e2e::WorkDir& dir) {
+    return {.directory = dir.path(), .args = {"-i"}, .env = {{"PS1", kShellPrompt}, {"ENV", ""}}};
+  }
+
+  e2e::WorkDir dir_;
+  Terminal terminal_;
+};
+
+// Ctrl-Z at the key wait gives the shell the terminal in line mode; after fg the wait
+// goes on in single-key mode, and one key ends it.
+TEST(TerminalTest, StopAndContinueDuringTheKeyWait) {
+  ShellSession shell;
+  shell.ProbeAtTheKeyWait();
+  Terminal& terminal = shell.terminal();
+  terminal.Type("\x1a");  // Ctrl-Z
+  ASSERT_TRUE(terminal.WaitFor("Stopped")) << terminal.output();
+  ASSERT_TRUE(terminal.WaitFor("shell> ")) << terminal.output();
+  ExpectLineMode(terminal);
+
+  terminal.Type("fg\r");
+  ASSERT_TRUE(terminal.WaitForCanonical(false)) << "the wait went on in line mode";
+  EXPECT_EQ(terminal.Mode().c_lflag & ECHO, 0u);
+  terminal.Type("x");  // no Return
+  ASSERT_TRUE(terminal.WaitFor("shell> ")) << terminal.output();
+  ExpectLineMode(terminal);
+  shell.ExpectStatus(130);
+}
+
+// At a prompt the terminal stays in line mode throughout, and the answer typed after fg
+// is taken.
+TEST(TerminalTest, StopAndContinueAtAPrompt) {
+  ShellSession shell;
+  Terminal& terminal = shell.terminal();
+  terminal.Type(Probe() + "\r");
+  ASSERT_TRUE(terminal.WaitFor("Number:  ")) << terminal.output();
+  terminal.Type("\x1a");  // Ctrl-Z
+  ASSERT_TRUE(terminal.WaitFor("Stopped")) << terminal.output();
+  ASSERT_TRUE(terminal.WaitFor("shell> ")) << terminal.output();
+  terminal.Type("fg\r");
+  ASSERT_TRUE(terminal.WaitFor("kesta_console_probe")) << terminal.output();
+  terminal.Type("5\r");
+  ASSERT_TRUE(terminal.WaitFor("Number was      5.00")) << terminal.output();
+  terminal.Type("z\r");
+  ASSERT_TRUE(terminal.WaitFor("Text was \"z\"")) << terminal.output();
+  ASSERT_TRUE(terminal.WaitFor("shell> ")) << terminal.output();
+  ExpectLineMode(terminal);
+  shell.ExpectStatus(0);
+}
+
+// Ctrl-\ at the key wait ends the program by SIGQUIT, the terminal back in line mode: the
+// user's next command is echoed.
+TEST(TerminalTest, QuitKeyDuringTheKeyWaitRestoresTheTerminal) {
+  ShellSession shell;
+  shell.ProbeAtTheKeyWait();
+  Terminal& terminal = shell.terminal();
+  terminal.Type("\x1c");  // Ctrl-\ (the quit key)
+  ASSERT_TRUE(terminal.WaitFor("shell> ")) << terminal.output();
+  ExpectLineMode(terminal);
+  shell.ExpectStatus(128 + SIGQUIT);
 }
 
 TEST(TerminalTest, DumbTerminalClearsWithAFormFeed) {
@@ -161,6 +287,17 @@ TEST(PipeTest, AnswersAreEchoedAndEndOfInputEndsTheProgram) {
            "Text was \"z\"\n"},
       {{"1e39"}, 3, std::string("\f") + kTitle + "Number:  1e39\nRedo from start\nNumber:  \n"},
       {{"-2.5"}, 3, std::string("\f") + kTitle + "Number:  -2.5\nNumber was     -2.50\nText:  \n"},
+      // Control characters are echoed in caret form (a tab as it is); the program still
+      // reads them: the probe shows the text it got raw.
+      {{"\x1b]0;owned\x07", "\t5", "\x1b[2Jz\x7f"},
+       0,
+       std::string("\f") + kTitle +
+           "Number:  ^[]0;owned^G\n"
+           "Redo from start\n"
+           "Number:  \t5\n"
+           "Number was      5.00\n"
+           "Text:  ^[[2Jz^?\n"
+           "Text was \"\x1b[2Jz\x7f\"\n"},
   };
   for (const PipeCase& c : kTestCases) {
     e2e::WorkDir dir;
