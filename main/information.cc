@@ -15,14 +15,12 @@ namespace texts = information_texts;
 
 // What the information pages take from the stored control record.
 struct PageSettings {
-  int run_mode = 0;
-  int presentation_flag = 0;
-  int resume_code = 0;
+  bool regular = false;
+  bool presentation = false;
+  bool companion_pages = false;
 };
 
-std::string_view PageTitle(const PageSettings& s) {
-  return titles::For(s.run_mode == kRegularMode, s.presentation_flag == 1);
-}
+std::string_view PageTitle(const PageSettings& s) { return titles::For(s.regular, s.presentation); }
 
 // One information page. The first companion page continues the screen of utilities
 // item 2, so it has no opening of its own.
@@ -36,8 +34,7 @@ void ShowPage(Main& m, const PageSettings& s, std::span<const std::string_view> 
   }
   m.console.Lines(lines);
   m.console.Rule(79);
-  m.console.NumberPrompt(s.presentation_flag == 1 ? texts::kPresentationPagePause
-                                                  : texts::kPagePause);
+  m.console.NumberPrompt(s.presentation ? texts::kPresentationPagePause : texts::kPagePause);
 }
 
 // The pause of the customer service pages.
@@ -75,15 +72,16 @@ void ShowStoredPages(Main& m, int resume_code) {
   RecordWrite(m.files, m.record);
   ShowInformationPages(m);
   m.record = RecordRead(m.files);
-  m.record.resume_code = 0;
+  m.record.resume_code = kResumeIntroduction;
 }
 
 }  // namespace
 
 void ShowInformationPages(Main& m) {
   ControlRecord stored = RecordRead(m.files);
-  PageSettings s{stored.run_mode, stored.presentation_flag, stored.resume_code};
-  if (s.resume_code == 1) {
+  PageSettings s{IsRegular(stored), IsPresentationOn(stored),
+                 stored.resume_code == kResumeCompanionPages};
+  if (s.companion_pages) {
     bool first = true;
     for (std::span<const std::string_view> page : texts::kCompanionPages) {
       ShowPage(m, s, page, !first);
@@ -98,7 +96,7 @@ void ShowInformationPages(Main& m) {
 
 Screen RunNarrative(Main& m) {
   OpenScreen(m, 80);
-  if (m.presentation_runs()) m.record.presentation_step = 1;
+  if (m.presentation_runs()) m.record.presentation_step = kTourModule;
   m.console.Lines(texts::kNarrativeMaker);
   m.console.Line();
   m.console.Lines(texts::kNarrativePurpose);
@@ -115,7 +113,7 @@ Screen RunNarrative(Main& m) {
   m.console.Rule(80);
   ContinuePause(m);
 
-  ShowStoredPages(m, 2);
+  ShowStoredPages(m, kResumeDistribution);
   return Screen::kMainMenu;
 }
 
@@ -123,7 +121,7 @@ Screen RunUtilitiesItem2(Main& m) {
   OpenScreen(m, 80);
   m.console.Line(texts::kItem2Heading);
   m.console.Rule(texts::kItem2HeadingRule);
-  ShowStoredPages(m, 1);
+  ShowStoredPages(m, kResumeCompanionPages);
   return Screen::kUtilitiesEntry;
 }
 

@@ -75,18 +75,6 @@ struct Session {
   Main m{console, files};
 };
 
-std::vector<std::string> SplitLines(const std::string& screen) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < screen.size()) {
-    size_t end = screen.find('\n', start);
-    if (end == std::string::npos) end = screen.size();
-    lines.push_back(screen.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
-
 // Checks the frame of an information page: `opening` rule and title, `text_lines` lines of
 // text, the closing rule and the pause with the answer "" echoed.
 void ExpectPage(const std::string& screen, const char* title, size_t text_lines,

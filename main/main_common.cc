@@ -31,20 +31,20 @@ void ContinuePause(Main& m) {
 
 bool StopCheck(Main& m, std::string_view answer) {
   if (answer == "z" || answer == "Z") {
-    m.record.presentation_flag = 0;
-    m.record.presentation_step = 0;
+    m.record.presentation_flag = kPresentationOff;
+    m.record.presentation_step = kTourNotStarted;
     m.presentation_stopped = 1;
     RecordWrite(m.files, m.record);
     return true;
   }
-  m.record.presentation_flag = 1;
+  m.record.presentation_flag = kPresentationOn;
   return false;
 }
 
 void NormalisingWrite(Main& m) {
-  if (m.record.module_mode == 0) m.record.module_mode = 1;
-  m.record.request_code = 2;
-  if (m.record.module_mode > 2) m.record.module_mode = 1;
+  int& mode = m.record.module_mode;
+  if (mode == kModuleModeUnset || mode > kCurrentVersusProposedMode) mode = kCurrentMode;
+  m.record.request_code = kRequestFromMainProgram;
   RecordWrite(m.files, m.record);
 }
 

@@ -6,13 +6,6 @@
 namespace kesta::main_program {
 namespace {
 
-// Presentation steps at which the main menu marks an option.
-constexpr int kStepModule = 1;
-constexpr int kStepUtilities = 10;
-constexpr int kStepCustomerService = 20;
-
-constexpr int kResumeMainMenu = 3;
-
 // Prints option `number` (1 to 4), marked or plain, and its blank line.
 void PrintOption(Main& m, int number, bool marked) {
   const texts::MenuOption& option = texts::kMainMenuOptions[number - 1];
@@ -22,17 +15,17 @@ void PrintOption(Main& m, int number, bool marked) {
 
 void PrintOptions(Main& m) {
   ControlRecord& r = m.record;
-  PrintOption(m, 1, r.presentation_flag == 1 && r.presentation_step == 0);
-  PrintOption(m, 2, r.presentation_step == kStepModule);
+  PrintOption(m, 1, IsPresentationOn(r) && r.presentation_step == kTourNotStarted);
+  PrintOption(m, 2, r.presentation_step == kTourModule);
   // The tour comes back from the planning module at this step: the mark turns the
   // presentation on again, whatever flag the record brought.
-  bool utilities_marked = r.presentation_step == kStepUtilities;
-  if (utilities_marked) r.presentation_flag = 1;
+  bool utilities_marked = r.presentation_step == kTourUtilities;
+  if (utilities_marked) r.presentation_flag = kPresentationOn;
   PrintOption(m, 3, utilities_marked);
-  PrintOption(m, 4, r.presentation_step == kStepCustomerService);
+  PrintOption(m, 4, r.presentation_step == kTourCustomerService);
   if (m.regular()) {
     m.console.Lines(texts::kExitOptionRegular);
-  } else if (r.presentation_flag == 0) {
+  } else if (r.presentation_flag == kPresentationOff) {
     m.console.Lines(texts::kExitOptionDemonstration);
   } else {
     m.console.Lines(texts::kExitOptionPresentation);
@@ -45,8 +38,8 @@ Screen Dispatch(Main& m, float choice) {
   if (choice == 1) return Screen::kNarrative;
   if (choice == 5) {
     m.exiting = true;
-    m.record.resume_code = 0;
-    m.record.presentation_flag = 0;
+    m.record.resume_code = kResumeIntroduction;
+    m.record.presentation_flag = kPresentationOff;
     return Screen::kExit;
   }
   if (choice == 2) {
@@ -76,8 +69,8 @@ void ShowModuleExplanation(Main& m) {
     return;
   }
   if (!StopCheck(m, m.console.TextPrompt(texts::kModulePresentationPrompt))) {
-    m.record.presentation_step = kStepUtilities;
-    m.record.presentation_flag = 1;
+    m.record.presentation_step = kTourUtilities;
+    m.record.presentation_flag = kPresentationOn;
   }
   m.record.resume_code = kResumeMainMenu;
   RecordWrite(m.files, m.record);
@@ -88,7 +81,7 @@ void ShowModuleExplanation(Main& m) {
 Screen ShowMainMenu(Main& m) {
   m.console.Clear();
   m.utilities_explained = 0;
-  m.record.resume_code = 0;
+  m.record.resume_code = kResumeIntroduction;
   m.presentation_stopped = 0;
   m.console.Rule(80);
   PrintTitleLine(m);
@@ -97,9 +90,9 @@ Screen ShowMainMenu(Main& m) {
   m.console.Rule(80);
 
   if (m.presentation_prompts()) {
-    if (m.record.presentation_step > 0) return MenuPresentationPrompt(m);
+    if (m.record.presentation_step > kTourNotStarted) return MenuPresentationPrompt(m);
     StopCheck(m, m.console.TextPrompt(texts::kFirstOptionPrompt));
-    return Dispatch(m, m.record.presentation_flag == 1 ? 1 : 0);
+    return Dispatch(m, m.presentation_runs() ? 1 : 0);
   }
   return Dispatch(m, m.console.NumberPrompt(texts::kOptionPrompt));
 }
@@ -116,8 +109,8 @@ Screen RunExit(Main& m) {
   ShowIntroBanner(m);
   m.console.Rule(80);
   m.console.Line(texts::kTurnOff);
-  m.record.program_code = 0;
-  m.record.resume_code = 0;
+  m.record.program_code = kProgramMain;
+  m.record.resume_code = kResumeIntroduction;
   NormalisingWrite(m);
   return Screen::kEnd;
 }

@@ -50,13 +50,11 @@ TEST_F(MainMenuTest, ShowsEachFormWhole) {
     SCOPED_TRACE(c.name);
     // An answer that neither stops a tour nor leaves the menu for another screen.
     std::string answer = c.prompt == kOptionPrompt ? "0" : "zz";
-    FakeIo io({answer});
-    Console console(io);
-    Main m(console, files);
-    m.record = StartRecord(c.run_mode, 0, c.flag, c.step);
-    ShowMainMenu(m);
+    MainSession run{{answer}};
+    run.m.record = StartRecord(c.run_mode, 0, c.flag, c.step);
+    ShowMainMenu(run.m);
     std::string tail = c.prompt + answer + "\n";
-    EXPECT_EQ(io.output(), AfterClear(MainMenuScreen(c.title, c.marked, c.exit_form, tail)));
+    EXPECT_EQ(run.io.output(), AfterClear(MainMenuScreen(c.title, c.marked, c.exit_form, tail)));
   }
 }
 
@@ -99,13 +97,10 @@ TEST_F(MainMenuTest, DispatchesTheChoice) {
   for (int run_mode : {kRegularMode, kDemonstrationMode}) {
     for (const DispatchCase& c : kDispatch) {
       SCOPED_TRACE(std::string(c.answer) + " in run mode " + std::to_string(run_mode));
-      FakeIo io({c.answer});
-      Console console(io);
-      FakeFileSystem files;
-      Main m(console, files);
-      m.record = StartRecord(run_mode, 3);
-      EXPECT_EQ(ShowMainMenu(m), c.next);
-      EXPECT_EQ(m.exiting, c.next == Screen::kExit);
+      MainSession run{{c.answer}};
+      run.m.record = StartRecord(run_mode, 3);
+      EXPECT_EQ(ShowMainMenu(run.m), c.next);
+      EXPECT_EQ(run.m.exiting, c.next == Screen::kExit);
     }
   }
 }
@@ -138,15 +133,12 @@ TEST_F(MainMenuTest, FirstTourPromptTakesOptionOneOrStops) {
                         {"z", Screen::kMainMenu, 0},   {"Z", Screen::kMainMenu, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
-    FakeIo io({c.answer});
-    Console console(io);
-    FakeFileSystem files;
-    Main m(console, files);
-    m.record = StartRecord(kDemonstrationMode, 0, 1, 0);
-    EXPECT_EQ(ShowMainMenu(m), c.next);
-    EXPECT_EQ(m.record.presentation_flag, c.flag);
-    EXPECT_EQ(m.presentation_stopped, 1 - c.flag);
-    EXPECT_EQ(files.writes, 1 - c.flag);  // only the stop is stored
+    MainSession run{{c.answer}};
+    run.m.record = StartRecord(kDemonstrationMode, 0, 1, 0);
+    EXPECT_EQ(ShowMainMenu(run.m), c.next);
+    EXPECT_EQ(run.m.record.presentation_flag, c.flag);
+    EXPECT_EQ(run.m.presentation_stopped, 1 - c.flag);
+    EXPECT_EQ(run.files.writes, 1 - c.flag);  // only the stop is stored
   }
 }
 
@@ -177,19 +169,17 @@ constexpr ModuleModeCase kModuleModes[] = {{0, 1}, {1, 1}, {2, 2}, {3, 1}, {-1, 
 TEST_F(MainMenuTest, RegularHandOverStoresTheNormalisedRecordAndStartsTheModule) {
   for (const ModuleModeCase& c : kModuleModes) {
     SCOPED_TRACE(c.stored);
-    FakeIo io({"2"});
-    Console console(io);
-    FakeFileSystem files;
+    MainSession run{{"2"}};
     ControlRecord left = StartRecord(kRegularMode, 3);
     left.request_code = 7;
     left.module_mode = c.stored;
     left.program_code = 9;
     left.printer_setup = 1;
-    RecordWrite(files, left);
+    RecordWrite(run.files, left);
 
-    EXPECT_EQ(RunMainProgram(console, files), Outcome::kStartOtherProgram);
+    EXPECT_EQ(RunMainProgram(run.console, run.files), Outcome::kStartOtherProgram);
 
-    auto screens = io.Screens();
+    auto screens = run.io.Screens();
     ASSERT_EQ(screens.size(), 2u);
     EXPECT_EQ(screens[0], MainMenuScreen(kRegularTitle, 0, ExitForm::kRegular,
                                          std::string(kOptionPrompt) + "2\n"));
@@ -197,8 +187,8 @@ TEST_F(MainMenuTest, RegularHandOverStoresTheNormalisedRecordAndStartsTheModule)
     ControlRecord expected = left;
     expected.request_code = 2;
     expected.module_mode = c.handed_over;
-    EXPECT_EQ(DecodeControlRecord(files.files[kControlRecordFile]), expected);
-    EXPECT_EQ(files.writes, 2);  // the test's own record and the hand-over
+    EXPECT_EQ(DecodeControlRecord(run.files.files[kControlRecordFile]), expected);
+    EXPECT_EQ(run.files.writes, 2);  // the test's own record and the hand-over
   }
 }
 
@@ -279,14 +269,12 @@ constexpr ModulePromptCase kModulePromptAnswers[] = {
 TEST_F(MainMenuTest, PresentationHandOverStoresTheTourForTheModule) {
   for (const ModulePromptCase& c : kModulePromptAnswers) {
     SCOPED_TRACE(c.answer);
-    FakeIo io({"", c.answer});
-    Console console(io);
-    FakeFileSystem files;
-    RecordWrite(files, StartRecord(kDemonstrationMode, 3, 1, 1));
+    MainSession run{{"", c.answer}};
+    RecordWrite(run.files, StartRecord(kDemonstrationMode, 3, 1, 1));
 
-    EXPECT_EQ(RunMainProgram(console, files), Outcome::kStartOtherProgram);
+    EXPECT_EQ(RunMainProgram(run.console, run.files), Outcome::kStartOtherProgram);
 
-    auto screens = io.Screens();
+    auto screens = run.io.Screens();
     ASSERT_EQ(screens.size(), 3u);
     EXPECT_EQ(screens[0], MainMenuScreen(kPresentationTitle, 2, ExitForm::kPresentation,
                                          std::string(kStep1Prompt) + "\n"));
@@ -294,7 +282,7 @@ TEST_F(MainMenuTest, PresentationHandOverStoresTheTourForTheModule) {
               ModuleExplanation(kPresentationTitle, kPresentationParagraph,
                                 std::string(kModulePresentationPrompt) + c.answer + "\n"));
     EXPECT_EQ(screens[2], kLoadingScreen);
-    ControlRecord stored = DecodeControlRecord(files.files[kControlRecordFile]);
+    ControlRecord stored = DecodeControlRecord(run.files.files[kControlRecordFile]);
     EXPECT_EQ(stored.presentation_flag, c.stopped ? 0 : 1);
     EXPECT_EQ(stored.presentation_step, c.stopped ? 0 : 10);
     EXPECT_EQ(stored.resume_code, 3);
@@ -305,9 +293,7 @@ TEST_F(MainMenuTest, PresentationHandOverStoresTheTourForTheModule) {
 TEST_F(MainMenuTest, ExitShowsTheBannerAndStoresTheRecordForANewStart) {
   for (int run_mode : {kRegularMode, kDemonstrationMode}) {
     SCOPED_TRACE(run_mode);
-    FakeIo io({"5"});
-    Console console(io);
-    FakeFileSystem files;
+    MainSession run{{"5"}};
     ControlRecord left = StartRecord(run_mode, 3);
     left.request_code = 7;
     left.program_code = 9;
@@ -315,11 +301,11 @@ TEST_F(MainMenuTest, ExitShowsTheBannerAndStoresTheRecordForANewStart) {
     left.reserved_6 = 6;
     left.reserved_9 = 99;
     left.printer_setup = 1;
-    RecordWrite(files, left);
+    RecordWrite(run.files, left);
 
-    EXPECT_EQ(RunMainProgram(console, files), Outcome::kExit);
+    EXPECT_EQ(RunMainProgram(run.console, run.files), Outcome::kExit);
 
-    auto screens = io.Screens();
+    auto screens = run.io.Screens();
     ASSERT_EQ(screens.size(), 2u);
     EXPECT_EQ(screens[1], ExitScreen());
     ControlRecord expected = left;
@@ -327,7 +313,7 @@ TEST_F(MainMenuTest, ExitShowsTheBannerAndStoresTheRecordForANewStart) {
     expected.program_code = 0;
     expected.module_mode = 1;
     expected.resume_code = 0;
-    EXPECT_EQ(DecodeControlRecord(files.files[kControlRecordFile]), expected);
+    EXPECT_EQ(DecodeControlRecord(run.files.files[kControlRecordFile]), expected);
   }
 }
 

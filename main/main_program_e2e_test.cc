@@ -28,15 +28,6 @@ RunResult RunMain(const WorkDir& dir, const std::vector<std::string>& answers) {
   return e2e::Run(e2e::MainProgram(), dir, answers);
 }
 
-void StoreRecord(const WorkDir& dir, const ControlRecord& record) {
-  auto bytes = EncodeControlRecord(record);
-  dir.Write(kControlRecordFile, Bytes(bytes.begin(), bytes.end()));
-}
-
-ControlRecord ReadRecord(const WorkDir& dir) {
-  return DecodeControlRecord(dir.Read(kControlRecordFile));
-}
-
 // The index of the first screen at or after `from` that contains `text`, or -1.
 int FindScreen(const RunResult& result, std::string_view text, size_t from = 0) {
   for (size_t i = from; i < result.screens.size(); ++i) {
@@ -138,7 +129,7 @@ TEST(MainProgramEndToEndTest, MissingModuleIsFatalAfterTheRecordIsStored) {
   ASSERT_FALSE(result.screens.empty());
   EXPECT_EQ(result.screens.back(),
             kLoadingScreen + "File not found\nHit any key to return to system\n");
-  ControlRecord stored = ReadRecord(dir);
+  ControlRecord stored = StoredRecord(dir);
   EXPECT_EQ(stored.resume_code, 3);
   EXPECT_EQ(stored.run_mode, kRegularMode);
 
@@ -199,7 +190,7 @@ TEST(MainProgramEndToEndTest, TourPassesThroughTheModuleAndIsPickedUpAgain) {
             MainMenuScreen(kPresentationTitle, 3, ExitForm::kPresentation,
                            "Press Return for MAIN OPTION #3 (or Type z and Press Return to "
                            "STOP):..... \n"));  // the end of input ends the prompt's line
-  ControlRecord stored = ReadRecord(dir);
+  ControlRecord stored = StoredRecord(dir);
   EXPECT_EQ(stored.presentation_flag, 1);
   EXPECT_EQ(stored.presentation_step, 10);
   EXPECT_EQ(stored.resume_code, 3);
@@ -335,7 +326,7 @@ TEST(MainProgramEndToEndTest, ReturnAtEveryPromptTakesTheWholeTour) {
   EXPECT_EQ(Count(result.output, ">>>>> Press Return to Continue:.....  \n"), 6);
   EXPECT_EQ(Count(result.output, ">>>>> Press Return to Continue:... \n"), 2);
 
-  ControlRecord stored = ReadRecord(dir);
+  ControlRecord stored = StoredRecord(dir);
   EXPECT_EQ(stored.presentation_flag, 0);
   EXPECT_EQ(stored.presentation_step, 0);
   EXPECT_EQ(stored.resume_code, 0);

@@ -42,11 +42,13 @@ struct Main {
   int presentation_stopped = 0;  // 1 right after the stop letter, until the next main menu
   int utilities_explained = 0;   // 1 once the utilities explanation screen was shown
 
-  bool regular() const { return record.run_mode == kRegularMode; }
+  bool regular() const { return IsRegular(record); }
   // The automatic presentation runs (marks, titles, the wording of some prompts).
-  bool presentation_runs() const { return record.presentation_flag == 1; }
+  bool presentation_runs() const { return IsPresentationOn(record); }
   // Prompts offer the stop letter and menus hand their prompt to the presentation.
-  bool presentation_prompts() const { return record.presentation_flag != 0 && !regular(); }
+  bool presentation_prompts() const {
+    return record.presentation_flag != kPresentationOff && !regular();
+  }
 };
 
 // `title line`: the title of the run mode, then a rule of 80 hyphens.

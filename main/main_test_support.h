@@ -130,9 +130,21 @@ inline ControlRecord StartRecord(int run_mode, int resume_code, int flag = 0, in
   return record;
 }
 
+// One run of the main program's screens: a scripted console and an in-memory working
+// directory. The fixture is one; a table of cases makes a fresh one for each case.
+struct MainSession {
+  MainSession() = default;
+  explicit MainSession(std::vector<std::string> answers) : io(std::move(answers)) {}
+
+  FakeIo io;
+  Console console{io};
+  FakeFileSystem files;
+  Main m{console, files};
+};
+
 // Drives the main program, or single screens of it, with scripted answers in an
 // in-memory working directory.
-class MainProgramTest : public ::testing::Test {
+class MainProgramTest : public ::testing::Test, protected MainSession {
  protected:
   void Store(const ControlRecord& record) {
     RecordWrite(files, record);
@@ -157,11 +169,6 @@ class MainProgramTest : public ::testing::Test {
     EXPECT_THROW(RunMainProgram(console, files), EndOfInput);
   }
   std::vector<std::string> Screens() const { return io.Screens(); }
-
-  FakeIo io;
-  Console console{io};
-  FakeFileSystem files;
-  Main m{console, files};
 };
 
 }  // namespace kesta::main_program::testing

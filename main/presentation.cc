@@ -16,21 +16,27 @@ struct TourStep {
 };
 
 constexpr TourStep kTourSteps[] = {
-    {1, "Press Return for MAIN OPTION #2 (or Type z and Press Return to STOP):..... ", 2,
-     Screen::kModuleHandOver},
-    {10, "Press Return for MAIN OPTION #3 (or Type z and Press Return to STOP):..... ", 12,
-     Screen::kUtilitiesEntry},
-    {12, "Press Return for UTILITIES OPTION #2 (or Type z and Press Return to STOP):... ", 13,
-     Screen::kUtilitiesItem2},
-    {13, "Press Return for UTILITIES OPTION #3 (or Type z and Press Return to STOP):... ", 14,
-     Screen::kPrinterSetUp},
-    {14, "Press Return for UTILITIES OPTION #4 (or Type z and Press Return to STOP):... ", 15,
-     Screen::kGeneralHelp},
-    {15, "Press Return for UTILITIES OPTION #5 (or Type z and Press Return to STOP):... ", 16,
-     Screen::kLicence},
-    {16, ">>>>> Press Return for the MAIN MENU (or Type z and Press Return to STOP):.. ", 20,
-     Screen::kMainMenu},
-    {20, "Press Return for MAIN OPTION #4 (or Type z and Press Return to STOP):..... ", 21,
+    {kTourModule, "Press Return for MAIN OPTION #2 (or Type z and Press Return to STOP):..... ",
+     kTourEnteringModule, Screen::kModuleHandOver},
+    {kTourUtilities, "Press Return for MAIN OPTION #3 (or Type z and Press Return to STOP):..... ",
+     kTourUtilitiesItem2, Screen::kUtilitiesEntry},
+    {kTourUtilitiesItem2,
+     "Press Return for UTILITIES OPTION #2 (or Type z and Press Return to STOP):... ",
+     kTourUtilitiesItem3, Screen::kUtilitiesItem2},
+    {kTourUtilitiesItem3,
+     "Press Return for UTILITIES OPTION #3 (or Type z and Press Return to STOP):... ",
+     kTourUtilitiesItem4, Screen::kPrinterSetUp},
+    {kTourUtilitiesItem4,
+     "Press Return for UTILITIES OPTION #4 (or Type z and Press Return to STOP):... ",
+     kTourUtilitiesItem5, Screen::kGeneralHelp},
+    {kTourUtilitiesItem5,
+     "Press Return for UTILITIES OPTION #5 (or Type z and Press Return to STOP):... ",
+     kTourBackToMainMenu, Screen::kLicence},
+    {kTourBackToMainMenu,
+     ">>>>> Press Return for the MAIN MENU (or Type z and Press Return to STOP):.. ",
+     kTourCustomerService, Screen::kMainMenu},
+    {kTourCustomerService,
+     "Press Return for MAIN OPTION #4 (or Type z and Press Return to STOP):..... ", kTourEnd,
      Screen::kCustomerService},
 };
 
@@ -38,7 +44,6 @@ constexpr TourStep kTourSteps[] = {
 // the planning module, where the module's own prompt hands the tour back at step 10.
 constexpr const TourStep& kOtherStep = kTourSteps[0];
 
-constexpr int kLastStep = 21;
 constexpr std::string_view kEndLine =
     ">>>>> This ENDS the AUTOMATIC PRESENTATION - When MAIN MENU reappears,";
 constexpr std::string_view kEndPrompt =
@@ -56,7 +61,7 @@ const TourStep& StepOf(int step) {
 }  // namespace
 
 Screen MenuPresentationPrompt(Main& m) {
-  if (m.record.presentation_step == kLastStep) {
+  if (m.record.presentation_step == kTourEnd) {
     m.console.Line(kEndLine);
     m.console.TextPrompt(kEndPrompt);
     StopCheck(m, kStopLetter);  // flag and step 0, stored: the ordinary menu follows

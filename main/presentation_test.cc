@@ -47,18 +47,15 @@ TEST_F(PresentationTest, EachStepShowsItsPromptAndTakesTheTourOn) {
   for (const StepCase& c : kSteps) {
     for (const char* answer : {"", "zz", "x", "1"}) {
       SCOPED_TRACE(std::to_string(c.step) + " answered '" + answer + "'");
-      FakeIo io({answer});
-      Console console(io);
-      FakeFileSystem files;
-      Main m(console, files);
-      m.record = StartRecord(kDemonstrationMode, 0, 1, c.step);
+      MainSession run{{answer}};
+      run.m.record = StartRecord(kDemonstrationMode, 0, 1, c.step);
 
-      EXPECT_EQ(MenuPresentationPrompt(m), c.next);
-      EXPECT_EQ(io.output(), std::string(c.prompt) + answer + "\n");
-      EXPECT_EQ(m.record.presentation_step, c.next_step);
-      EXPECT_EQ(m.record.presentation_flag, 1);
-      EXPECT_EQ(m.presentation_stopped, 0);
-      EXPECT_EQ(files.writes, 0);
+      EXPECT_EQ(MenuPresentationPrompt(run.m), c.next);
+      EXPECT_EQ(run.io.output(), std::string(c.prompt) + answer + "\n");
+      EXPECT_EQ(run.m.record.presentation_step, c.next_step);
+      EXPECT_EQ(run.m.record.presentation_flag, 1);
+      EXPECT_EQ(run.m.presentation_stopped, 0);
+      EXPECT_EQ(run.files.writes, 0);
     }
   }
 }
@@ -67,19 +64,16 @@ TEST_F(PresentationTest, StopLetterAtAStepPromptStopsTheTour) {
   for (const StepCase& c : kSteps) {
     for (const char* stop : {"z", "Z", "  z  "}) {
       SCOPED_TRACE(std::to_string(c.step) + " answered '" + stop + "'");
-      FakeIo io({stop});
-      Console console(io);
-      FakeFileSystem files;
-      Main m(console, files);
-      m.record = StartRecord(kDemonstrationMode, 0, 1, c.step);
-      m.record.printer_setup = 1;  // chosen in memory, stored with the stop
+      MainSession run{{stop}};
+      run.m.record = StartRecord(kDemonstrationMode, 0, 1, c.step);
+      run.m.record.printer_setup = 1;  // chosen in memory, stored with the stop
 
-      EXPECT_EQ(MenuPresentationPrompt(m), Screen::kMainMenu);
-      EXPECT_EQ(m.presentation_stopped, 1);
-      ControlRecord expected = m.record;
+      EXPECT_EQ(MenuPresentationPrompt(run.m), Screen::kMainMenu);
+      EXPECT_EQ(run.m.presentation_stopped, 1);
+      ControlRecord expected = run.m.record;
       EXPECT_EQ(expected.presentation_flag, 0);
       EXPECT_EQ(expected.presentation_step, 0);
-      EXPECT_EQ(DecodeControlRecord(files.files[kControlRecordFile]), expected);
+      EXPECT_EQ(DecodeControlRecord(run.files.files[kControlRecordFile]), expected);
     }
   }
 }
@@ -87,22 +81,19 @@ TEST_F(PresentationTest, StopLetterAtAStepPromptStopsTheTour) {
 TEST_F(PresentationTest, AnyAnswerAtStepTwentyOneEndsTheTour) {
   for (const char* answer : {"", "x", "1", "z"}) {
     SCOPED_TRACE(answer);
-    FakeIo io({answer});
-    Console console(io);
-    FakeFileSystem files;
-    Main m(console, files);
-    m.record = StartRecord(kDemonstrationMode, 0, 1, 21);
+    MainSession run{{answer}};
+    run.m.record = StartRecord(kDemonstrationMode, 0, 1, 21);
 
-    EXPECT_EQ(MenuPresentationPrompt(m), Screen::kMainMenu);
-    EXPECT_EQ(io.output(),
+    EXPECT_EQ(MenuPresentationPrompt(run.m), Screen::kMainMenu);
+    EXPECT_EQ(run.io.output(),
               ">>>>> This ENDS the AUTOMATIC PRESENTATION - When MAIN MENU reappears,\n"
               "                you may proceed at your choice - Press Return for Main Menu:.. " +
                   std::string(answer) + "\n");
-    EXPECT_EQ(m.presentation_stopped, 1);
-    ControlRecord stored = DecodeControlRecord(files.files[kControlRecordFile]);
+    EXPECT_EQ(run.m.presentation_stopped, 1);
+    ControlRecord stored = DecodeControlRecord(run.files.files[kControlRecordFile]);
     EXPECT_EQ(stored.presentation_flag, 0);
     EXPECT_EQ(stored.presentation_step, 0);
-    EXPECT_EQ(stored, m.record);
+    EXPECT_EQ(stored, run.m.record);
   }
 }
 
@@ -129,16 +120,13 @@ TEST_F(PresentationTest, MainMenuMarksFollowTheTour) {
   };
   for (const MenuVisit& v : visits) {
     SCOPED_TRACE(v.step);
-    FakeIo io({""});
-    Console console(io);
-    FakeFileSystem files;
-    Main m(console, files);
-    m.record = StartRecord(kDemonstrationMode, 3, 1, v.step);
-    EXPECT_EQ(ShowMainMenu(m), v.next);
-    EXPECT_EQ(io.output(),
+    MainSession run{{""}};
+    run.m.record = StartRecord(kDemonstrationMode, 3, 1, v.step);
+    EXPECT_EQ(ShowMainMenu(run.m), v.next);
+    EXPECT_EQ(run.io.output(),
               AfterClear(MainMenuScreen(kPresentationTitle, v.marked, ExitForm::kPresentation,
                                         std::string(v.prompt) + "\n")));
-    EXPECT_EQ(m.record.presentation_step, v.next_step);
+    EXPECT_EQ(run.m.record.presentation_step, v.next_step);
   }
 }
 

@@ -7,13 +7,6 @@
 namespace kesta::main_program {
 namespace {
 
-// resume_code values the start-up acts on.
-constexpr int kResumeCompanionPages = 1;  // left by a run stopped during utilities item 2
-constexpr int kResumeDistribution = 2;    // left by a run stopped during the narrative
-constexpr int kResumeMainMenu = 3;
-constexpr int kResumeUtilitiesItem2 = 4;
-constexpr int kResumeUtilitiesMenu = 5;
-
 void ShowSuggestedInstructions(Main& m) {
   OpenScreen(m, 80);
   m.console.Lines(texts::kSuggestedInstructions);
@@ -28,8 +21,8 @@ void ShowIntroductionScreen(Main& m) {
   m.console.Rule(80);
   m.console.Lines(texts::kIntroductionScreen);
   float answer = m.console.NumberPrompt(texts::kPresentationPrompt);
-  m.record.presentation_flag = answer == 1 ? 1 : 0;
-  m.record.presentation_step = 0;
+  m.record.presentation_flag = answer == 1 ? kPresentationOn : kPresentationOff;
+  m.record.presentation_step = kTourNotStarted;
 }
 
 void ShowMainMenuExplanation(Main& m) {
@@ -52,10 +45,11 @@ Screen RunStartUp(Main& m) {
       return Screen::kUtilitiesEntry;
     case kResumeCompanionPages:
     case kResumeDistribution:
-      // The run stopped while information pages were shown: open the main menu in the
-      // stored run mode. A presentation left half-way cannot be picked up from there.
-      m.record.presentation_flag = 0;
-      m.record.presentation_step = 0;
+      // The run stopped while information pages were shown (the companion pages of
+      // utilities item 2 or the narrative's distribution pages): open the main menu in
+      // the stored run mode. A presentation left half-way cannot be picked up from there.
+      m.record.presentation_flag = kPresentationOff;
+      m.record.presentation_step = kTourNotStarted;
       return Screen::kMainMenu;
     default:
       return Screen::kIntroduction;
@@ -78,9 +72,9 @@ void ShowIntroBanner(Main& m) {
 
 Screen RunIntroduction(Main& m) {
   m.record.reserved_6 = 0;
-  m.record.presentation_flag = 0;
-  m.record.program_code = 0;
-  m.record.presentation_step = 0;
+  m.record.presentation_flag = kPresentationOff;
+  m.record.program_code = kProgramMain;
+  m.record.presentation_step = kTourNotStarted;
   NormalisingWrite(m);
 
   ShowIntroBanner(m);
@@ -90,9 +84,9 @@ Screen RunIntroduction(Main& m) {
     m.record.run_mode = kDemonstrationMode;
   } else {
     m.record.run_mode = kRegularMode;
-    m.record.presentation_flag = 0;
-    m.record.resume_code = 0;
-    m.record.presentation_step = 0;
+    m.record.presentation_flag = kPresentationOff;
+    m.record.resume_code = kResumeIntroduction;
+    m.record.presentation_step = kTourNotStarted;
   }
   m.console.Clear();
   if (m.regular()) return Screen::kMainMenu;

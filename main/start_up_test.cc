@@ -171,13 +171,11 @@ constexpr StartUpAnswerCase kStartUpAnswers[] = {
 TEST_F(StartUpTest, OnlyOneAtTheStartUpQuestionChoosesTheDemonstration) {
   for (const StartUpAnswerCase& c : kStartUpAnswers) {
     SCOPED_TRACE(c.answer);
-    FakeIo io;
-    Console console(io);
-    FakeFileSystem files;
-    io.Answer(c.answer);
-    EXPECT_THROW(RunMainProgram(console, files), EndOfInput);
+    MainSession run;
+    run.io.Answer(c.answer);
+    EXPECT_THROW(RunMainProgram(run.console, run.files), EndOfInput);
 
-    auto screens = io.Screens();
+    auto screens = run.io.Screens();
     ASSERT_EQ(screens.size(), 3u);
     EXPECT_EQ(screens[0], IntroductionScreen(c.answer));
     EXPECT_EQ(screens[1], "");  // the question's screen is cleared, then the next one
@@ -215,13 +213,11 @@ constexpr PresentationAnswerCase kPresentationAnswers[] = {
 TEST_F(StartUpTest, OnlyOneAtThePresentationQuestionStartsThePresentation) {
   for (const PresentationAnswerCase& c : kPresentationAnswers) {
     SCOPED_TRACE(c.answer);
-    FakeIo io;
-    Console console(io);
-    FakeFileSystem files;
-    for (const char* answer : {"1", "", c.answer, ""}) io.Answer(answer);
-    EXPECT_THROW(RunMainProgram(console, files), EndOfInput);
+    MainSession run;
+    for (const char* answer : {"1", "", c.answer, ""}) run.io.Answer(answer);
+    EXPECT_THROW(RunMainProgram(run.console, run.files), EndOfInput);
 
-    auto screens = io.Screens();
+    auto screens = run.io.Screens();
     ASSERT_EQ(screens.size(), 6u);
     EXPECT_EQ(screens[3], kIntroductionScreen + kPresentationQuestion + c.answer + "\n");
     if (c.presentation) {
@@ -239,22 +235,20 @@ TEST_F(StartUpTest, OnlyOneAtThePresentationQuestionStartsThePresentation) {
 TEST_F(StartUpTest, StopLetterAtTheExplanationGivesTheOrdinaryMenu) {
   for (const char* stop : {"Z", "z"}) {
     SCOPED_TRACE(stop);
-    FakeIo io;
-    Console console(io);
-    FakeFileSystem files;
-    for (const char* answer : {"1", "", "1", stop}) io.Answer(answer);
-    EXPECT_THROW(RunMainProgram(console, files), EndOfInput);
+    MainSession run;
+    for (const char* answer : {"1", "", "1", stop}) run.io.Answer(answer);
+    EXPECT_THROW(RunMainProgram(run.console, run.files), EndOfInput);
 
-    auto screens = io.Screens();
+    auto screens = run.io.Screens();
     ASSERT_EQ(screens.size(), 6u);
     EXPECT_EQ(screens[4], ExplanationScreen(kPresentationTitle) + kStopPause + stop + "\n");
     EXPECT_EQ(screens[5],
               MainMenuScreen(kDemonstrationTitle, 0, ExitForm::kDemonstration, kOptionPrompt));
-    ControlRecord stored = DecodeControlRecord(files.files[kControlRecordFile]);
+    ControlRecord stored = DecodeControlRecord(run.files.files[kControlRecordFile]);
     EXPECT_EQ(stored.presentation_flag, 0);
     EXPECT_EQ(stored.presentation_step, 0);
     EXPECT_EQ(stored.run_mode, kDemonstrationMode);
-    EXPECT_EQ(files.writes, 2);  // the introduction write and the stop
+    EXPECT_EQ(run.files.writes, 2);  // the introduction write and the stop
   }
 }
 
@@ -272,15 +266,14 @@ constexpr ResumeCase kResumeCases[] = {
 TEST_F(StartUpTest, ResumeCodeDecidesWhereTheProgramBegins) {
   for (const ResumeCase& c : kResumeCases) {
     SCOPED_TRACE(c.resume_code);
-    FakeFileSystem files;
-    RecordWrite(files, StartRecord(kDemonstrationMode, c.resume_code, 1, 10));
-    Main m(console, files);
-    EXPECT_EQ(RunStartUp(m), c.next);
+    MainSession run;
+    RecordWrite(run.files, StartRecord(kDemonstrationMode, c.resume_code, 1, 10));
+    EXPECT_EQ(RunStartUp(run.m), c.next);
     // An interrupted information page cannot resume the tour; step 10 after the module can.
     bool tour_kept = c.resume_code != 1 && c.resume_code != 2;
-    EXPECT_EQ(m.record.presentation_flag, tour_kept ? 1 : 0);
-    EXPECT_EQ(m.record.presentation_step, tour_kept ? 10 : 0);
-    EXPECT_EQ(files.writes, 1);  // the start-up itself stores nothing
+    EXPECT_EQ(run.m.record.presentation_flag, tour_kept ? 1 : 0);
+    EXPECT_EQ(run.m.record.presentation_step, tour_kept ? 10 : 0);
+    EXPECT_EQ(run.files.writes, 1);  // the start-up itself stores nothing
   }
 }
 
@@ -302,15 +295,13 @@ constexpr ResumedMenuCase kResumedMenus[] = {
 TEST_F(StartUpTest, ResumedStartOpensTheMainMenuInTheStoredMode) {
   for (const ResumedMenuCase& c : kResumedMenus) {
     SCOPED_TRACE(c.resume_code);
-    FakeIo io;
-    Console console(io);
-    FakeFileSystem files;
+    MainSession run;
     ControlRecord stored = StartRecord(c.run_mode, c.resume_code);
-    RecordWrite(files, stored);
-    EXPECT_THROW(RunMainProgram(console, files), EndOfInput);
+    RecordWrite(run.files, stored);
+    EXPECT_THROW(RunMainProgram(run.console, run.files), EndOfInput);
 
-    EXPECT_EQ(io.output(), AfterClear(MainMenuScreen(c.title, 0, c.exit_form, kOptionPrompt)));
-    EXPECT_EQ(DecodeControlRecord(files.files[kControlRecordFile]), stored);
+    EXPECT_EQ(run.io.output(), AfterClear(MainMenuScreen(c.title, 0, c.exit_form, kOptionPrompt)));
+    EXPECT_EQ(DecodeControlRecord(run.files.files[kControlRecordFile]), stored);
   }
 }
 

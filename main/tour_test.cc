@@ -108,14 +108,12 @@ TEST_F(TourTest, AfterAStopAtTheUtilitiesExplanationItemsLeadToTheMainMenu) {
   };
   for (const Item& item : items) {
     SCOPED_TRACE(item.choice);
-    FakeIo io;
-    Console console(io);
-    FakeFileSystem files;
-    RecordWrite(files, StartRecord(kDemonstrationMode, 3, 1, 10));
-    for (const char* answer : {"", "z", item.choice}) io.Answer(answer);
-    EXPECT_THROW(RunMainProgram(console, files), EndOfInput);
+    MainSession run;
+    RecordWrite(run.files, StartRecord(kDemonstrationMode, 3, 1, 10));
+    for (const char* answer : {"", "z", item.choice}) run.io.Answer(answer);
+    EXPECT_THROW(RunMainProgram(run.console, run.files), EndOfInput);
 
-    auto screens = io.Screens();
+    auto screens = run.io.Screens();
     ASSERT_GE(screens.size(), 4u);
     EXPECT_TRUE(screens[1].ends_with(std::string(kNarrativeStopPause) + "z\n")) << screens[1];
     EXPECT_NE(screens[2].find("MAIN UTILITIES MENU\n"), std::string::npos) << screens[2];
@@ -125,7 +123,7 @@ TEST_F(TourTest, AfterAStopAtTheUtilitiesExplanationItemsLeadToTheMainMenu) {
     std::string next;
     for (size_t i = 4; i < screens.size() && next.empty(); ++i) next = screens[i];
     EXPECT_EQ(next, kOrdinaryMenu);
-    ControlRecord stored = DecodeControlRecord(files.files[kControlRecordFile]);
+    ControlRecord stored = DecodeControlRecord(run.files.files[kControlRecordFile]);
     EXPECT_EQ(stored.presentation_flag, 0);
     EXPECT_EQ(stored.presentation_step, 0);
   }

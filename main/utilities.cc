@@ -13,6 +13,10 @@ namespace texts = utilities_texts;
 
 constexpr int kFirstItem = 2;  // the menu has no item 1
 
+// The presentation step at which the tour marks item `item` of the menu.
+constexpr int TourStepOfItem(int item) { return kTourUtilities + item; }
+static_assert(TourStepOfItem(2) == kTourUtilitiesItem2 && TourStepOfItem(5) == kTourUtilitiesItem5);
+
 // A line and a hyphen rule of its own length under it.
 void Underlined(Main& m, std::string_view heading) {
   m.console.Line(heading);
@@ -34,7 +38,7 @@ void ShowPrinterInstructions(Main& m) {
   OpenScreen(m, 80);
   Underlined(m, texts::kPrinterHeading);
   m.console.Line();
-  if (m.record.printer_setup == kLaserPrinter) {
+  if (IsLaserPrinter(m.record)) {
     m.console.Lines(texts::kLaserSetUp);
   } else {
     m.console.Lines(texts::kRegularSetUp);
@@ -94,7 +98,7 @@ void ShowHelpScreen(Main& m, const texts::HelpScreen& screen) {
 }  // namespace
 
 Screen RunUtilitiesEntry(Main& m) {
-  if (m.record.resume_code == 5) m.record.resume_code = 0;
+  if (m.record.resume_code == kResumeUtilitiesMenu) m.record.resume_code = kResumeIntroduction;
   if (!m.regular() && m.utilities_explained != 1) ShowExplanation(m);
   return Screen::kUtilitiesMenu;
 }
@@ -103,7 +107,7 @@ Screen ShowUtilitiesMenu(Main& m) {
   OpenScreen(m, 80);
   m.console.Lines(texts::kMenuHeading);
   for (int i = 0; i < std::ssize(texts::kMenuItems); ++i) {
-    bool marked = m.record.presentation_step == 10 + kFirstItem + i;
+    bool marked = m.record.presentation_step == TourStepOfItem(kFirstItem + i);
     m.console.Line(marked ? texts::kMarkedMenuItems[i] : texts::kMenuItems[i]);
     m.console.Line();
   }
@@ -138,7 +142,7 @@ Screen RunPrinterSetUp(Main& m) {
     m.console.Clear();
     if (!change) return Screen::kUtilitiesEntry;
     // Held in memory only: the next record write stores it.
-    m.record.printer_setup = m.record.printer_setup == kLaserPrinter ? 0 : kLaserPrinter;
+    m.record.printer_setup = IsLaserPrinter(m.record) ? kRegularPrinter : kLaserPrinter;
   }
 }
 

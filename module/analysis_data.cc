@@ -101,7 +101,6 @@ void ShowWaitMessage(Console& console, std::string_view message) {
 
 constexpr std::string_view kGettingData = "GETTING DATA FROM DATA FILES - WAIT FOR NEW SCREEN";
 constexpr std::string_view kSavingData = "SAVING DATA TO DATA FILES - WAIT FOR NEW SCREEN";
-constexpr int kQuestionnaireRequest = 7;
 
 }  // namespace
 
@@ -186,9 +185,9 @@ void LoadSampleDataSet(AnalysisData* data) {
 void LoadAtStart(Console& console, FileSystem& files, const ControlRecord& record,
                  AnalysisData* data) {
   if (!IsRegular(record)) return;
-  if (record.resume_code == 1) {
+  if (record.resume_code == kResumeHandOverData) {
     console.Clear();
-    if (record.request_code == kQuestionnaireRequest && IsCurrentVersusProposed(record)) {
+    if (record.request_code == kRequestQuestionnaire && IsCurrentVersusProposed(record)) {
       ShowWaitMessage(console, kGettingData);
       ReadDataFiles(files, FileSet::kHandOver, data);
     }
@@ -222,8 +221,8 @@ void SaveHandOverForHelp(FileSystem& files, const ControlRecord& record, const A
 
 void DeleteDataFiles(FileSystem& files, ControlRecord* record) {
   if (!IsRegular(*record)) return;
-  if (record->resume_code == 1) {
-    record->resume_code = 0;
+  if (record->resume_code == kResumeHandOverData) {
+    record->resume_code = kResumeIntroduction;
     RecordWrite(files, *record);
   }
   for (FileSet set : {FileSet::kSaved, FileSet::kHandOver}) {

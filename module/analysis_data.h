@@ -107,11 +107,6 @@ void SaveHandOverForHelp(FileSystem& files, const ControlRecord& record, const A
 // mode nothing is deleted: the sample set is not the user's data.
 void DeleteDataFiles(FileSystem& files, ControlRecord* record);
 
-inline bool IsRegular(const ControlRecord& record) { return record.run_mode == kRegularMode; }
-inline bool IsCurrentVersusProposed(const ControlRecord& record) {
-  return record.module_mode == kCurrentVersusProposedMode;
-}
-
 }  // namespace kesta::module
 
 #endif  // KESTA_MODULE_ANALYSIS_DATA_H_

@@ -399,9 +399,9 @@ TEST(AnalysisDataTest, SavesWriteOnlyWhereTheModeAsks) {
 // Records the order of the file operations.
 class LoggingFileSystem : public FakeFileSystem {
  public:
-  void WriteRecords(std::span<const FileRecord> writes) override {
-    for (const FileRecord& write : writes) log.push_back("write " + write.name);
-    FakeFileSystem::WriteRecords(writes);
+  void WriteRecords(std::span<const FileRecord> records) override {
+    for (const FileRecord& record : records) log.push_back("write " + record.name);
+    FakeFileSystem::WriteRecords(records);
   }
   void Remove(const std::string& name) override {
     log.push_back("remove " + name);

@@ -12,7 +12,7 @@ void ShowPrintScreen(Module& m) {
   PrintPlannerTitleBlock(m);
   m.console.Lines(kScreenHeading);
   m.console.Text(kPrinterSetUpFor);
-  m.console.Line(m.record.printer_setup == kLaserPrinter ? kLaserPrinterName : kRegularPrinterName);
+  m.console.Line(IsLaserPrinter(m.record) ? kLaserPrinterName : kRegularPrinterName);
   m.console.Lines(kPrinterSetUpNote);
   if (m.proposed_mode()) {
     m.console.Line(kWillPrintCurrentVersusProposed);
@@ -63,7 +63,7 @@ class RowPrinter {
 void BuildPage(const ControlRecord& record, AnalysisData* data, PrinterPage* page) {
   const bool three_columns = IsCurrentVersusProposed(record);
   const bool regular = IsRegular(record);
-  const bool laser = record.printer_setup == kLaserPrinter;
+  const bool laser = IsLaserPrinter(record);
   const PageLayout& layout = three_columns ? kCurrentVersusProposedLayout : kCurrentLayout;
   RowPrinter rows(*page, *data, three_columns);
 

@@ -4,10 +4,6 @@
 namespace kesta::module {
 namespace {
 
-constexpr int kQuestionnaireRequest = 7;
-constexpr int kHelpRequest = 0;
-constexpr int kHelpProgramCode = 9;
-
 // Clears the screen and shows a loading line.
 void ShowLoading(Module& m, std::string_view line) {
   m.console.Clear();
@@ -18,8 +14,8 @@ void ShowLoading(Module& m, std::string_view line) {
 // Stores what the help and questionnaire unit reads: it receives nothing in memory.
 void StoreRequest(Module& m, int request_code) {
   m.record.request_code = request_code;
-  m.record.program_code = kHelpProgramCode;
-  m.record.resume_code = 1;
+  m.record.program_code = kProgramHelpUnit;
+  m.record.resume_code = kResumeHandOverData;
   RecordWrite(m.files, m.record);
 }
 
@@ -34,7 +30,7 @@ Screen RunUnitAndRestart(Module& m) {
 
 Screen OpenQuestionnairePrintMenu(Module& m) {
   ShowLoading(m, " -----  LOADING QUESTIONNAIRE PRINT MODULE, WAIT FOR NEW SCREEN  -----");
-  StoreRequest(m, kQuestionnaireRequest);
+  StoreRequest(m, kRequestQuestionnaire);
   SaveHandOverForQuestionnaire(m.console, m.files, m.record, m.data);
   return RunUnitAndRestart(m);
 }
@@ -42,7 +38,7 @@ Screen OpenQuestionnairePrintMenu(Module& m) {
 Screen OpenModuleHelpMenu(Module& m) {
   m.single_item = false;
   ShowLoading(m, "-------- LOADING HELP/TRAINING MODULE, WAIT FOR NEW SCREEN --------");
-  StoreRequest(m, kHelpRequest);
+  StoreRequest(m, kRequestHelp);
   SaveHandOverForHelp(m.files, m.record, m.data);
   return RunUnitAndRestart(m);
 }

@@ -16,12 +16,12 @@ Screen HandBack(Module& m) {
 }  // namespace
 
 Screen ReturnNotSaving(Module& m) {
-  m.record.resume_code = 3;
+  m.record.resume_code = kResumeMainMenu;
   return HandBack(m);
 }
 
 Screen ReturnSaving(Module& m) {
-  m.record.resume_code = 3;
+  m.record.resume_code = kResumeMainMenu;
   SaveSavedFiles(m.console, m.files, m.record, m.data);
   return HandBack(m);
 }

@@ -5,9 +5,6 @@
 namespace kesta::module {
 namespace {
 
-// The presentation step at which the main program continues after the module.
-constexpr int kPresentationStepAfterModule = 10;
-
 void PrintHeading(Module& m) {
   m.console.Rule(78);
   if (m.proposed_mode()) {
@@ -87,9 +84,9 @@ void PrintOptionsMenu(Module& m) {
 
 // Reads the options menu choice and leads to the activity chosen.
 Screen AskChoice(Module& m) {
-  if (m.record.presentation_flag != 0) {
+  if (m.record.presentation_flag != kPresentationOff) {
     m.console.NumberPrompt(texts::kPresentationPrompt);
-    m.record.presentation_step = kPresentationStepAfterModule;
+    m.record.presentation_step = kTourUtilities;  // the tour goes on at main option 3
     m.console.Clear();
     return Screen::kReturnNotSaving;
   }

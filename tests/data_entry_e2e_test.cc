@@ -17,16 +17,6 @@ using module::AnalysisData;
 using module::DataFileNames;
 using module::FileSet;
 
-void StoreRecord(const WorkDir& dir, int run_mode, int module_mode) {
-  ControlRecord record;
-  record.request_code = 2;
-  record.run_mode = run_mode;
-  record.module_mode = module_mode;
-  record.resume_code = 3;
-  auto bytes = EncodeControlRecord(record);
-  dir.Write(kControlRecordFile, Bytes(bytes.begin(), bytes.end()));
-}
-
 void StoreData(const WorkDir& dir, FileSet set, const AnalysisData& data) {
   for (const FileRecord& file : module::EncodeDataFiles(data, set)) {
     dir.Write(file.name, file.record);
@@ -61,7 +51,7 @@ constexpr char kTotals[] = "                TOTALS:................";
 
 TEST(DataEntryProgramTest, SequenceAndSingleItemEditAreSavedWithOptionFive) {
   WorkDir dir;
-  StoreRecord(dir, kRegularMode, kCurrentMode);
+  StoreRecord(dir, SessionRecord(kRegularMode, kCurrentMode));
   RunResult result = e2e::Run(ModuleProgram(), dir,
                               Answers({{"1"},
                                        {"10", "35", ""},
@@ -104,7 +94,7 @@ TEST(DataEntryProgramTest, SequenceAndSingleItemEditAreSavedWithOptionFive) {
 
 TEST(DataEntryProgramTest, DeletionInRegularModeRestartsWithEveryValueZero) {
   WorkDir dir;
-  StoreRecord(dir, kRegularMode, kCurrentVersusProposedMode);
+  StoreRecord(dir, SessionRecord(kRegularMode, kCurrentVersusProposedMode));
   AnalysisData data;
   data.current.j1 = 1500;
   data.current.j2 = 700;
@@ -137,7 +127,7 @@ TEST(DataEntryProgramTest, DeletionInRegularModeRestartsWithEveryValueZero) {
 
 TEST(DataEntryProgramTest, DemonstrationModeShowsTheSampleAndKeepsTheSavedFiles) {
   WorkDir dir;
-  StoreRecord(dir, kDemonstrationMode, kCurrentVersusProposedMode);
+  StoreRecord(dir, SessionRecord(kDemonstrationMode, kCurrentVersusProposedMode));
   AnalysisData users;
   users.current.j1 = 1234;
   StoreData(dir, FileSet::kSaved, users);

@@ -174,4 +174,22 @@ RunResult Run(const std::string& program, const WorkDir& dir,
   return result;
 }
 
+void StoreRecord(const WorkDir& dir, const ControlRecord& record) {
+  auto bytes = EncodeControlRecord(record);
+  dir.Write(kControlRecordFile, Bytes(bytes.begin(), bytes.end()));
+}
+
+ControlRecord StoredRecord(const WorkDir& dir) {
+  return DecodeControlRecord(dir.Read(kControlRecordFile));
+}
+
+ControlRecord SessionRecord(int run_mode, int module_mode, int resume_code) {
+  ControlRecord record;
+  record.request_code = kRequestFromMainProgram;
+  record.run_mode = run_mode;
+  record.module_mode = module_mode;
+  record.resume_code = resume_code;
+  return record;
+}
+
 }  // namespace kesta::e2e

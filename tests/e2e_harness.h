@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/control_record.h"
 #include "common/file_system.h"
 
 namespace kesta::e2e {
@@ -62,6 +63,14 @@ struct RunResult {
 // Runs `program` in `dir` with `answers` piped in, one per line (then input is closed).
 RunResult Run(const std::string& program, const WorkDir& dir,
               const std::vector<std::string>& answers, const RunOptions& options = {});
+
+// The control record file of `dir` holding `record`, and the record it holds.
+void StoreRecord(const WorkDir& dir, const ControlRecord& record);
+ControlRecord StoredRecord(const WorkDir& dir);
+
+// A control record as a session leaves it between runs: the main program's request code
+// 2, in `run_mode` and `module_mode`, resuming at `resume_code`.
+ControlRecord SessionRecord(int run_mode, int module_mode, int resume_code = kResumeMainMenu);
 
 // Reads a printer file as lines without CR LF.
 std::vector<std::string> PrinterLines(const Bytes& content);

@@ -29,16 +29,6 @@ long PeakOf(const std::string& program, const WorkDir& dir, const std::vector<st
   return std::stol(text.substr(last_line == std::string::npos ? 0 : last_line + 1));
 }
 
-void StoreRecord(const WorkDir& dir, int resume_code, int module_mode) {
-  ControlRecord record;
-  record.request_code = 2;
-  record.run_mode = kRegularMode;
-  record.module_mode = module_mode;
-  record.resume_code = resume_code;
-  auto bytes = EncodeControlRecord(record);
-  dir.Write("OPNS.CTR", Bytes(bytes.begin(), bytes.end()));
-}
-
 // Answers for `rounds` rounds of `round`, then `last`.
 std::vector<std::string> Rounds(int rounds, const std::vector<std::string>& round,
                                 const std::vector<std::string>& last) {
@@ -51,7 +41,7 @@ std::vector<std::string> Rounds(int rounds, const std::vector<std::string>& roun
 // Peak memory of a run of the main program: main menu, utilities menu, general help.
 long MainProgramPeak(int rounds) {
   WorkDir dir;
-  StoreRecord(dir, /*resume_code=*/3, kCurrentMode);
+  StoreRecord(dir, SessionRecord(kRegularMode, kCurrentMode));
   return PeakOf(MainProgram(), dir, Rounds(rounds, {"3", "4", "1", "", "0", "0"}, {"5"}), 0,
                 "GENERAL HELP/TRAINING MENU OPTION #1");
 }
@@ -60,7 +50,7 @@ long MainProgramPeak(int rounds) {
 // mode switch and a single-item edit, back to the module screen.
 long ModulePeak(int rounds) {
   WorkDir dir;
-  StoreRecord(dir, /*resume_code=*/3, kCurrentMode);
+  StoreRecord(dir, SessionRecord(kRegularMode, kCurrentMode));
   module::AnalysisData data;
   data.current.j1 = 2500;
   for (const FileRecord& file : module::EncodeDataFiles(data, module::FileSet::kSaved)) {

@@ -54,4 +54,16 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   return text;
 }
 
+std::vector<std::string> SplitLines(const std::string& screen) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < screen.size()) {
+    size_t end = screen.find('\n', start);
+    if (end == std::string::npos) end = screen.size();
+    lines.push_back(screen.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
 }  // namespace kesta

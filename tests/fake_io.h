@@ -54,6 +54,9 @@ class FakeIo : public Io {
 // Splits text at form feeds, dropping what stands before the first one.
 std::vector<std::string> SplitScreens(const std::string& output);
 
+// Splits a screen into its lines (a last line without '\n' counts too).
+std::vector<std::string> SplitLines(const std::string& screen);
+
 // Joins lines with '\n' after each: the expected text of a screen.
 std::string JoinLines(const std::vector<std::string>& lines);
 

@@ -64,15 +64,6 @@ bool SmallDisk::RemountReadOnly() const {
   return ::mount("tmpfs", path_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
 }
 
-void StoreRecord(const e2e::WorkDir& dir, const ControlRecord& record) {
-  auto bytes = EncodeControlRecord(record);
-  dir.Write(kControlRecordFile, Bytes(bytes.begin(), bytes.end()));
-}
-
-ControlRecord StoredRecord(const e2e::WorkDir& dir) {
-  return DecodeControlRecord(dir.Read(kControlRecordFile));
-}
-
 void StoreData(const e2e::WorkDir& dir, module::FileSet set, const module::AnalysisData& data) {
   for (const FileRecord& file : module::EncodeDataFiles(data, set)) {
     dir.Write(file.name, file.record);

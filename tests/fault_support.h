@@ -76,10 +76,6 @@ class SmallDisk {
     GTEST_SKIP() << "needs root: the test changes users and mounts a small file system"; \
   }
 
-// The control record file holding `record`.
-void StoreRecord(const e2e::WorkDir& dir, const ControlRecord& record);
-ControlRecord StoredRecord(const e2e::WorkDir& dir);
-
 // The four files of `set` holding `data`.
 void StoreData(const e2e::WorkDir& dir, module::FileSet set, const module::AnalysisData& data);
 module::AnalysisData StoredData(const e2e::WorkDir& dir, module::FileSet set);

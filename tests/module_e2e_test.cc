@@ -10,20 +10,10 @@
 namespace kesta::e2e {
 namespace {
 
-void StoreRecord(const WorkDir& dir, int run_mode, int module_mode) {
-  ControlRecord record;
-  record.request_code = 2;
-  record.run_mode = run_mode;
-  record.module_mode = module_mode;
-  record.resume_code = 3;
-  auto bytes = EncodeControlRecord(record);
-  dir.Write("OPNS.CTR", Bytes(bytes.begin(), bytes.end()));
-}
-
 TEST(ModuleProgramTest, MissingMainProgramIsFatalAfterTheRecordIsStored) {
   WorkDir dir;
   std::filesystem::copy_file(ModuleProgram(), dir.PathOf("TAVORINM"));
-  StoreRecord(dir, kDemonstrationMode, kCurrentVersusProposedMode);
+  StoreRecord(dir, SessionRecord(kDemonstrationMode, kCurrentVersusProposedMode));
   RunResult result = e2e::Run(dir.PathOf("TAVORINM"), dir, {"3", "x"});
   EXPECT_EQ(result.status, 1) << result.output;
   ASSERT_FALSE(result.screens.empty());
@@ -37,7 +27,7 @@ TEST(ModuleProgramTest, MissingMainProgramIsFatalAfterTheRecordIsStored) {
 
 TEST(ModuleProgramTest, EndOfInputAtTheOptionsPromptEndsWithStatusThree) {
   WorkDir dir;
-  StoreRecord(dir, kRegularMode, kCurrentMode);
+  StoreRecord(dir, SessionRecord(kRegularMode, kCurrentMode));
   RunResult result = e2e::Run(ModuleProgram(), dir, {});
   EXPECT_EQ(result.status, 3);
   EXPECT_FALSE(result.timed_out);

@@ -8,20 +8,6 @@
 namespace kesta::e2e {
 namespace {
 
-void StoreRecord(const WorkDir& dir, int run_mode, int resume_code) {
-  ControlRecord record;
-  record.request_code = 2;
-  record.module_mode = kCurrentMode;
-  record.run_mode = run_mode;
-  record.resume_code = resume_code;
-  auto bytes = EncodeControlRecord(record);
-  dir.Write(kControlRecordFile, Bytes(bytes.begin(), bytes.end()));
-}
-
-ControlRecord StoredRecord(const WorkDir& dir) {
-  return DecodeControlRecord(dir.Read(kControlRecordFile));
-}
-
 bool AnyScreenShows(const RunResult& result, const std::string& text) {
   for (const std::string& screen : result.screens) {
     if (screen.find(text) != std::string::npos) return true;
@@ -53,7 +39,7 @@ TEST(SystemTest, ResumeCodesFourAndFiveOpenTheUtilities) {
   };
   for (const Case& c : kTestCases) {
     WorkDir dir;
-    StoreRecord(dir, kRegularMode, c.resume_code);
+    StoreRecord(dir, SessionRecord(kRegularMode, kCurrentMode, c.resume_code));
     // Enough Returns for the three companion pages, then the utilities menu's Return
     // leads to the main menu, and 5 exits.
     RunResult result = e2e::Run(MainProgram(), dir, {"", "", "", "", "5"});

@@ -26,6 +26,7 @@ namespace {
 
 using e2e::RunOptions;
 using e2e::RunResult;
+using e2e::SessionRecord;
 using e2e::WorkDir;
 using module::AnalysisData;
 using module::FileSet;
@@ -37,15 +38,6 @@ constexpr char kGettingData[] = "\n\n\nGETTING DATA FROM DATA FILES - WAIT FOR N
 constexpr char kSavingData[] = "\n\n\nSAVING DATA TO DATA FILES - WAIT FOR NEW SCREEN\n";
 
 // A regular run in current versus proposed mode, handed over by the main program.
-ControlRecord RegularRecord() {
-  ControlRecord record;
-  record.request_code = 2;
-  record.module_mode = kCurrentVersusProposedMode;
-  record.run_mode = kRegularMode;
-  record.resume_code = 3;
-  return record;
-}
-
 // What the user saved last time.
 AnalysisData SavedBefore() {
   AnalysisData data;
@@ -144,7 +136,7 @@ TEST(PermissionFaultTest, WriteProtectedPlacesStopTheProgramsAndKeepEveryFile) {
   for (const PermissionCase& c : kPermissionCases) {
     SCOPED_TRACE(c.name);
     WorkDir dir;
-    StoreRecord(dir, RegularRecord());
+    StoreRecord(dir, SessionRecord(kRegularMode, kCurrentVersusProposedMode));
     StoreData(dir, FileSet::kSaved, SavedBefore());
     StoreData(dir, FileSet::kHandOver, SavedBefore());
     for (const std::string& name : dir.Files()) GiveTo(dir, name, kNobody, 0666);
@@ -153,7 +145,7 @@ TEST(PermissionFaultTest, WriteProtectedPlacesStopTheProgramsAndKeepEveryFile) {
     for (const std::string& name : dir.Files()) modes[name] = ModeOf(dir.PathOf(name));
     auto expected = dir.Snapshot();
     if (c.stored_before_the_fault != nullptr) {
-      ControlRecord record = RegularRecord();
+      ControlRecord record = SessionRecord(kRegularMode, kCurrentVersusProposedMode);
       c.stored_before_the_fault(&record);
       auto bytes = EncodeControlRecord(record);
       expected[kControlRecordFile] = Bytes(bytes.begin(), bytes.end());
@@ -183,7 +175,7 @@ TEST(FullDiskTest, OptionFiveOnAFullDiskKeepsTheOldFiles) {
   WorkDir dir;
   SmallDisk disk(dir.path(), "size=64k,mode=0777");
   ASSERT_TRUE(disk.mounted()) << "cannot mount a tmpfs: " << disk.error();
-  StoreRecord(dir, RegularRecord());
+  StoreRecord(dir, SessionRecord(kRegularMode, kCurrentVersusProposedMode));
   StoreData(dir, FileSet::kSaved, SavedBefore());
   disk.Fill();
   const auto before = dir.Snapshot();
@@ -244,7 +236,7 @@ TEST(PrinterFaultTest, PrinterErrorsLoseNothingAndOptionFiveStillSaves) {
     for (const PrinterFault& fault : kPrinterFaults) {
       SCOPED_TRACE(std::string(place.name) + " on " + fault.printer);
       WorkDir dir;
-      StoreRecord(dir, RegularRecord());
+      StoreRecord(dir, SessionRecord(kRegularMode, kCurrentVersusProposedMode));
       StoreData(dir, FileSet::kSaved, SavedBefore());
       std::string printer = fault.printer;
       if (printer.starts_with("{dir}")) printer.replace(0, 5, dir.path());
@@ -362,7 +354,7 @@ TEST(KeyWaitTest, BreakAtAPromptThenAKeyOrTheEndOfInput) {
   for (const char* input : {"", "5\n"}) {
     SCOPED_TRACE(std::string("input \"") + input + "\"");
     WorkDir dir;
-    StoreRecord(dir, RegularRecord());
+    StoreRecord(dir, SessionRecord(kRegularMode, kCurrentVersusProposedMode));
     const auto before = dir.Snapshot();
     KeyWaitRun run = RunWithBreakAt(e2e::MainProgram(), dir, kMainMenuPrompt, input);
     EXPECT_EQ(run.status, 130) << run.output;
@@ -375,7 +367,7 @@ TEST(KeyWaitTest, BreakAtAPromptThenAKeyOrTheEndOfInput) {
 
 TEST(KeyWaitTest, EndOfInputAtTheKeyWaitOfAFatalErrorKeepsStatusOne) {
   WorkDir dir;
-  StoreRecord(dir, RegularRecord());
+  StoreRecord(dir, SessionRecord(kRegularMode, kCurrentVersusProposedMode));
   std::string alone = dir.PathOf("TAVORINM");
   std::filesystem::copy_file(e2e::ModuleProgram(), alone);
   StoreData(dir, FileSet::kSaved, SavedBefore());

@@ -22,6 +22,7 @@
 namespace kesta::faults {
 namespace {
 
+using e2e::SessionRecord;
 using e2e::WorkDir;
 using module::AnalysisData;
 using module::FileSet;
@@ -54,15 +55,6 @@ struct LineMode {
 LineMode LineModeOf(const Terminal& terminal) {
   struct termios mode = terminal.Mode();
   return {mode.c_iflag, mode.c_oflag, mode.c_lflag};
-}
-
-ControlRecord Record(int run_mode, int module_mode) {
-  ControlRecord record;
-  record.request_code = 2;
-  record.module_mode = module_mode;
-  record.run_mode = run_mode;
-  record.resume_code = 3;
-  return record;
 }
 
 AnalysisData SavedData() {
@@ -98,7 +90,7 @@ TEST(TerminalBreakTest, BreakAtAPromptStoresNothingAndRestoresTheTerminal) {
   const BreakCase kTestCases[] = {
       {"main program, printer set-up changed",
        false,
-       Record(kRegularMode, kCurrentMode),
+       SessionRecord(kRegularMode, kCurrentMode),
        {{kMainMenuPrompt, "3\r"},
         {"Just Press Return for MAIN MENU OF OPTIONS:..... ", "3\r"},
         {"Just Press Return for UTILITIES MENU:..... ", "1\r"}},
@@ -106,7 +98,7 @@ TEST(TerminalBreakTest, BreakAtAPromptStoresNothingAndRestoresTheTerminal) {
        "Just Press Return for UTILITIES MENU:..... "},
       {"module, proposed J2 changed",
        true,
-       Record(kRegularMode, kCurrentVersusProposedMode),
+       SessionRecord(kRegularMode, kCurrentVersusProposedMode),
        {{kOptionsPrompt, "2\r"},
         {"TO EDIT: ", "J2\r"},
         {"*SAME:...... $  ", "1800\r"},
@@ -154,7 +146,7 @@ TEST(TerminalBreakTest, BreakDuringTheKeyWaitKeepsTheStatusOfTheCause) {
   for (const KeyWaitCase& c : kTestCases) {
     SCOPED_TRACE(c.name);
     WorkDir dir;
-    StoreRecord(dir, Record(kRegularMode, kCurrentMode));
+    StoreRecord(dir, SessionRecord(kRegularMode, kCurrentMode));
     StoreData(dir, FileSet::kSaved, SavedData());
     std::string program = e2e::ModuleProgram();
     if (c.fatal) {
@@ -183,7 +175,7 @@ TEST(TerminalBreakTest, BreakDuringTheKeyWaitKeepsTheStatusOfTheCause) {
 // it is left behind for the shell that started the program.
 TEST(TerminalBreakTest, CursorKeyAtTheKeyWaitLeavesNothingForTheShell) {
   WorkDir dir;
-  StoreRecord(dir, Record(kRegularMode, kCurrentMode));
+  StoreRecord(dir, SessionRecord(kRegularMode, kCurrentMode));
   std::string alone = dir.PathOf("TAVORINM");
   std::filesystem::copy_file(e2e::ModuleProgram(), alone);
   pty::TerminalOptions options = In(dir);
@@ -211,11 +203,13 @@ TEST(TerminalScreenTest, ModuleScreenFitsTheTerminal) {
     size_t prompt_line;  // counted from 1
   };
   const ScreenCase kTestCases[] = {
-      {"regular, current versus proposed mode", Record(kRegularMode, kCurrentVersusProposedMode),
+      {"regular, current versus proposed mode",
+       SessionRecord(kRegularMode, kCurrentVersusProposedMode),
        "INCOME PROTECTION ANALYSIS                CURRENT     PROPOSED     CHANGE", 25},
-      {"demonstration", Record(kDemonstrationMode, kCurrentVersusProposedMode),
+      {"demonstration", SessionRecord(kDemonstrationMode, kCurrentVersusProposedMode),
        "INCOME PROTECTION DEMONSTRATION MODULE    CURRENT     PROPOSED     CHANGE", 25},
-      {"regular, current mode", Record(kRegularMode, kCurrentMode), std::string(78, '-'), 22},
+      {"regular, current mode", SessionRecord(kRegularMode, kCurrentMode), std::string(78, '-'),
+       22},
   };
   for (const ScreenCase& c : kTestCases) {
     SCOPED_TRACE(c.name);
@@ -245,7 +239,7 @@ TEST(TerminalScreenTest, ModuleScreenFitsTheTerminal) {
 class TerminalPrinterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    StoreRecord(dir_, Record(kRegularMode, kCurrentVersusProposedMode));
+    StoreRecord(dir_, SessionRecord(kRegularMode, kCurrentVersusProposedMode));
     StoreData(dir_, FileSet::kSaved, SavedData());
     before_ = dir_.Snapshot();
     ASSERT_EQ(::mkfifo(fifo_.c_str(), 0666), 0);

@@ -8,8 +8,6 @@
 namespace kesta::module::help {
 namespace {
 
-constexpr int kQuestionnaireRequest = 7;
-
 constexpr std::string_view kReturnScreen[] = {
     "",
     "",
@@ -26,10 +24,10 @@ void PrintModuleTitleBlock(Console& console, bool regular) {
 
 void RunHelpAndQuestionnaireScreens(Console& console, FileSystem& files) {
   const ControlRecord record = RecordRead(files);
-  if (record.request_code == kQuestionnaireRequest) {
+  if (record.request_code == kRequestQuestionnaire) {
     RunQuestionnaireSide(console, files, record);
   } else {
-    RunModuleHelpMenu(console, record.run_mode == kRegularMode);
+    RunModuleHelpMenu(console, IsRegular(record));
   }
   console.Clear();
   console.Lines(kReturnScreen);

@@ -7,8 +7,8 @@
 namespace kesta::module::help {
 
 // `run help and questionnaire screens`: reads the control record itself and shows the
-// questionnaire print menu when request_code is 7, the module help/training menu
-// otherwise; ends with the return screen. Writes no file.
+// questionnaire print menu when request_code is kRequestQuestionnaire, the module help/training
+// menu otherwise; ends with the return screen. Writes no file.
 void RunHelpAndQuestionnaireScreens(Console& console, FileSystem& files);
 
 // The module title block that both menus of the unit begin with: 79 hyphens, then the

@@ -36,7 +36,7 @@ int LabelColumn(QuestionnaireKind kind) {
 QuestionnaireSettings PrepareQuestionnaire(FileSystem& files, const ControlRecord& record) {
   QuestionnaireSettings settings;
   settings.regular = IsRegular(record);
-  settings.laser = record.printer_setup == kLaserPrinter;
+  settings.laser = IsLaserPrinter(record);
   if (!IsCurrentVersusProposed(record)) return settings;
   settings.kind = QuestionnaireKind::kCurrentDataNoted;
   settings.values = settings.regular ? ReadHandOverValues(files) : kSampleCurrentValues;
