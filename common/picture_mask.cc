@@ -1,6 +1,8 @@
 #include "common/picture_mask.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace kesta {
@@ -37,30 +39,6 @@ Field ParseField(std::string_view mask) {
   return f;
 }
 
-// Exact decimal digits of |value| rounded half away from zero to `decimals` places:
-// returns the integer part and fills *fraction.
-std::string RoundedDigits(double magnitude, int decimals, std::string* fraction) {
-  // A float has at most 149 fractional binary digits, so 160 decimals are exact.
-  char buf[512];
-  std::snprintf(buf, sizeof buf, "%.160f", magnitude);
-  std::string s(buf);
-  size_t point = s.find('.');
-  std::string whole = s.substr(0, point);
-  std::string frac = s.substr(point + 1);
-  std::string kept = whole + frac.substr(0, decimals);
-  if (frac[decimals] >= '5') {
-    int i = static_cast<int>(kept.size()) - 1;
-    while (i >= 0 && kept[i] == '9') kept[i--] = '0';
-    if (i < 0) {
-      kept.insert(kept.begin(), '1');
-    } else {
-      ++kept[i];
-    }
-  }
-  *fraction = kept.substr(kept.size() - decimals);
-  return kept.substr(0, kept.size() - decimals);
-}
-
 std::string GroupThousands(const std::string& digits) {
   std::string out;
   for (size_t i = 0; i < digits.size(); ++i) {
@@ -73,8 +51,7 @@ std::string GroupThousands(const std::string& digits) {
 std::string FormatField(const Field& f, float value) {
   if (std::isnan(value)) return "%NaN";
   if (std::isinf(value)) return value < 0 ? "%-Inf" : "%Inf";
-  std::string fraction;
-  std::string whole = RoundedDigits(std::fabs(static_cast<double>(value)), f.decimals, &fraction);
+  auto [whole, fraction] = RoundToDecimals(value, f.decimals);
   bool is_zero = whole.find_first_not_of('0') == std::string::npos &&
                  fraction.find_first_not_of('0') == std::string::npos;
   bool negative = value < 0 && !is_zero;
@@ -91,7 +68,72 @@ std::string FormatField(const Field& f, float value) {
   return std::string(f.left - body.size(), ' ') + body + tail;
 }
 
+// Powers of ten up to 10^19, the largest that fits in 64 bits.
+constexpr int kMaxPower = 19;
+constexpr std::array<uint64_t, kMaxPower + 1> kPowersOfTen = [] {
+  std::array<uint64_t, kMaxPower + 1> powers{};
+  uint64_t power = 1;
+  for (uint64_t& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+// A float has 24 significant bits and 10^d = 2^d * 5^d, where 5^12 needs 28 bits: a
+// float times 10^d is exact in a double (53 bits) for d up to 12.
+constexpr int kMaxExactDecimals = 12;
+
+// `number` in decimal, padded with zeros on the left to at least `width` digits.
+std::string Decimal(uint64_t number, int width) {
+  char digits[kMaxPower + 1];
+  int length = 0;
+  do {
+    digits[length++] = static_cast<char>('0' + number % 10);
+    number /= 10;
+  } while (number != 0);
+  std::string text(width > length ? width - length : 0, '0');
+  while (length > 0) text += digits[--length];
+  return text;
+}
+
 }  // namespace
+
+RoundedDigits RoundToDecimals(float value, int decimals) {
+  if (decimals > kMaxExactDecimals) return RoundToDecimalsByPrinting(value, decimals);
+  double scaled =
+      std::fabs(static_cast<double>(value)) * static_cast<double>(kPowersOfTen[decimals]);
+  // Below 10^19 the rounded value, one more at most, still fits in 64 bits.
+  if (!(scaled < 1e19)) return RoundToDecimalsByPrinting(value, decimals);
+  double whole_units = std::floor(scaled);
+  // Both are exact: the fraction of a double, and its comparison with one half.
+  uint64_t units = static_cast<uint64_t>(whole_units) + (scaled - whole_units >= 0.5 ? 1 : 0);
+  uint64_t unit = kPowersOfTen[decimals];
+  return {Decimal(units / unit, 1), decimals == 0 ? "" : Decimal(units % unit, decimals)};
+}
+
+RoundedDigits RoundToDecimalsByPrinting(float value, int decimals) {
+  // A float has at most 149 fractional binary digits, so 160 decimals are exact.
+  char buf[512];
+  std::snprintf(buf, sizeof buf, "%.160f", std::fabs(static_cast<double>(value)));
+  std::string s(buf);
+  size_t point = s.find('.');
+  std::string whole = s.substr(0, point);
+  std::string frac = s.substr(point + 1);
+  // Every digit past these is a zero.
+  if (frac.size() <= static_cast<size_t>(decimals)) frac.resize(decimals + 1, '0');
+  std::string kept = whole + frac.substr(0, decimals);
+  if (frac[decimals] >= '5') {
+    int i = static_cast<int>(kept.size()) - 1;
+    while (i >= 0 && kept[i] == '9') kept[i--] = '0';
+    if (i < 0) {
+      kept.insert(kept.begin(), '1');
+    } else {
+      ++kept[i];
+    }
+  }
+  return {kept.substr(0, kept.size() - decimals), kept.substr(kept.size() - decimals)};
+}
 
 std::string FormatWithMask(std::string_view mask, float value) {
   Field f = ParseField(mask);
