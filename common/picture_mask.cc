@@ -48,24 +48,41 @@ std::string GroupThousands(const std::string& digits) {
   return out;
 }
 
-std::string FormatField(const Field& f, float value) {
-  if (std::isnan(value)) return "%NaN";
-  if (std::isinf(value)) return value < 0 ? "%-Inf" : "%Inf";
-  auto [whole, fraction] = RoundToDecimals(value, f.decimals);
-  bool is_zero = whole.find_first_not_of('0') == std::string::npos &&
-                 fraction.find_first_not_of('0') == std::string::npos;
-  bool negative = value < 0 && !is_zero;
-  std::string sign = negative ? "-" : "";
-  std::string tail = f.has_point ? "." + fraction : "";
-  bool below_one = whole.find_first_not_of('0') == std::string::npos;
-  std::string digits = below_one ? "0" : whole.substr(whole.find_first_not_of('0'));
-  if (f.commas) digits = GroupThousands(digits);
-  std::string body = sign + digits;
-  if (static_cast<int>(body.size()) > f.left && below_one && f.has_point) {
-    body = sign;  // no room for the leading "0"
+// Appends the number field for `value` to *out.
+void AppendField(const Field& f, float value, std::string* out) {
+  if (std::isnan(value)) {
+    *out += "%NaN";
+    return;
   }
-  if (static_cast<int>(body.size()) > f.left) return "%" + sign + digits + tail;
-  return std::string(f.left - body.size(), ' ') + body + tail;
+  if (std::isinf(value)) {
+    *out += value < 0 ? "%-Inf" : "%Inf";
+    return;
+  }
+  RoundedDigits rounded = RoundToDecimals(value, f.decimals);
+  bool below_one = rounded.whole == "0";
+  bool is_zero = below_one && rounded.fraction.find_first_not_of('0') == std::string::npos;
+  bool negative = value < 0 && !is_zero;
+  const std::string digits = f.commas ? GroupThousands(rounded.whole) : rounded.whole;
+  size_t left = static_cast<size_t>(f.left);
+  size_t body = (negative ? 1 : 0) + digits.size();
+  bool leading_zero = true;
+  if (body > left && below_one && f.has_point) {
+    leading_zero = false;  // no room for the "0" before the point
+    body -= digits.size();
+  }
+  if (body > left) {
+    // Too wide: the whole number after a "%", its leading "0" included.
+    *out += '%';
+    leading_zero = true;
+  } else {
+    out->append(left - body, ' ');
+  }
+  if (negative) *out += '-';
+  if (leading_zero) *out += digits;
+  if (f.has_point) {
+    *out += '.';
+    *out += rounded.fraction;
+  }
 }
 
 // Powers of ten up to 10^19, the largest that fits in 64 bits.
@@ -84,17 +101,17 @@ constexpr std::array<uint64_t, kMaxPower + 1> kPowersOfTen = [] {
 // float times 10^d is exact in a double (53 bits) for d up to 12.
 constexpr int kMaxExactDecimals = 12;
 
-// `number` in decimal, padded with zeros on the left to at least `width` digits.
+// `number` in decimal, padded with zeros on the left to at least `width` digits (at most
+// kMaxPower + 1).
 std::string Decimal(uint64_t number, int width) {
   char digits[kMaxPower + 1];
-  int length = 0;
+  char* first = digits + sizeof digits;
   do {
-    digits[length++] = static_cast<char>('0' + number % 10);
+    *--first = static_cast<char>('0' + number % 10);
     number /= 10;
   } while (number != 0);
-  std::string text(width > length ? width - length : 0, '0');
-  while (length > 0) text += digits[--length];
-  return text;
+  while (digits + sizeof digits - first < width) *--first = '0';
+  return std::string(first, digits + sizeof digits);
 }
 
 }  // namespace
@@ -137,8 +154,9 @@ RoundedDigits RoundToDecimalsByPrinting(float value, int decimals) {
 
 std::string FormatWithMask(std::string_view mask, float value) {
   Field f = ParseField(mask);
+  // Most masks and what they print fit in the string itself, without the heap.
   std::string out(mask.substr(0, f.begin));
-  if (f.begin < f.end) out += FormatField(f, value);
+  if (f.begin < f.end) AppendField(f, value, &out);
   out += mask.substr(f.end);
   return out;
 }

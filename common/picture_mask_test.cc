@@ -55,6 +55,11 @@ constexpr MaskCase kTestCases[] = {
     {"###", -0.4f, "  0"},                        // no decimals, rounds to zero: no sign
     {"###", 2.5f, "  3"},
     {"#,###,###.##", 1e30f, "%1,000,000,015,047,466,219,876,688,855,040.00"},
+    {"#.##", -0.25f, "-.25"},  // no room for the "0" before the point: dropped
+    {"#.##", -0.004f, "0.00"},
+    {"#", -0.6f, "%-1"},
+    {"#,###", 999.5f, "1,000"},
+    {"#,###", -999.5f, "%-1,000"},
 };
 
 TEST(PictureMaskTest, FormatsEveryCase) {
