@@ -161,9 +161,10 @@ ReadStatus ReadByte(char* c) {
 }
 
 // Reads up to `size` bytes as ReadGuarded does, with fewer system calls while input is
-// already there. *ready counts the bytes known to be there (FIONREAD): reading them
-// cannot wait, so nothing can swallow a break and the guard is not needed; the break
-// flag is still checked before each read. With none known, the guarded wait reads.
+// already there. *ready counts the bytes known to be there (FIONREAD): reading them does
+// not wait, so the guard is not needed. The break flag is checked before each read, and
+// were a read to wait after all (another process took the bytes), the break key would
+// still end it, as it is not blocked there. With none known, the guarded wait reads.
 ReadStatus ReadAvailable(char* buffer, size_t size, size_t* ready, size_t* count) {
   for (;;) {
     if (g_break_pressed) return ReadStatus::kBreak;
