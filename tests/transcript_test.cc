@@ -4,7 +4,7 @@
 // directory it left behind (files/, the printer file PRINTER.TXT among them).
 //
 // A change that means to alter what a session shows, prints or stores re-records them:
-//   KESTA_RECORD_TRANSCRIPTS=1 build/kesta_tests --gtest_filter='TranscriptTest.*'
+//   KESTA_RECORD_TRANSCRIPTS=1 build/kesta_tests --gtest_filter='*TranscriptTest.*'
 // and the difference shows in the commit.
 #include <gtest/gtest.h>
 
