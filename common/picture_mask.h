@@ -17,6 +17,24 @@ namespace kesta {
 // shows a minus sign. A number wider than the field is printed in full after a "%".
 std::string FormatWithMask(std::string_view mask, float value);
 
+// The decimal digits of |value| rounded from its exact binary value to `decimals` places,
+// halves away from zero: the whole part without leading zeros ("0" when below 1), and
+// exactly `decimals` digits after the point. `value` must be finite, `decimals` at
+// least 0.
+struct RoundedDigits {
+  std::string whole;
+  std::string fraction;
+  bool operator==(const RoundedDigits&) const = default;
+};
+
+// Fast and exact: integer arithmetic on the scaled value wherever that is exact, which is
+// every mask the programs use; printing all the digits otherwise.
+RoundedDigits RoundToDecimals(float value, int decimals);
+
+// Exact for any number of decimals, by printing every digit of the binary value (160
+// decimals hold them all) and rounding that text: slow, the reference of the fast way.
+RoundedDigits RoundToDecimalsByPrinting(float value, int decimals);
+
 }  // namespace kesta
 
 #endif  // KESTA_COMMON_PICTURE_MASK_H_

@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -204,11 +206,12 @@ std::string PrintToCommand(const char* command, std::string_view job) {
   return ok && exited_well ? "" : "Device fault";
 }
 
-// Reads one byte of standard input: kLine with the byte, kEnd at the end of input (or
-// when input fails), kBreak when the break key was pressed before or during the wait.
-// The break key is blocked except inside ppoll, so a break that arrives just before the
-// wait cannot be missed and leave the program waiting.
-ReadStatus ReadByte(char* c) {
+// Reads up to `size` bytes of standard input with one read(2), into `buffer`: kLine with
+// *count bytes, kEnd at the end of input (or when input fails), kBreak when the break key
+// was pressed before or during the wait. The break key is blocked except inside ppoll, so
+// a break that arrives just before the wait cannot be missed and leave the program
+// waiting.
+ReadStatus ReadGuarded(char* buffer, size_t size, size_t* count) {
   sigset_t break_key;
   sigset_t before;
   sigemptyset(&break_key);
@@ -227,13 +230,56 @@ ReadStatus ReadByte(char* c) {
       if (errno == EINTR) continue;
       break;
     }
-    ssize_t n = ::read(STDIN_FILENO, c, 1);
+    ssize_t n = ::read(STDIN_FILENO, buffer, size);
     if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    if (n == 1) status = ReadStatus::kLine;
+    if (n > 0) {
+      *count = static_cast<size_t>(n);
+      status = ReadStatus::kLine;
+    }
     break;
   }
   sigprocmask(SIG_SETMASK, &before, nullptr);
   return status;
+}
+
+// Reads one byte of standard input, as ReadGuarded.
+ReadStatus ReadByte(char* c) {
+  size_t count = 0;
+  return ReadGuarded(c, 1, &count);
+}
+
+// Reads up to `size` bytes as ReadGuarded does, with fewer system calls while input is
+// already there. *ready counts the bytes known to be there (FIONREAD): reading them does
+// not wait, so the guard is not needed. The break flag is checked before each read, and
+// were a read to wait after all (another process took the bytes), the break key would
+// still end it, as it is not blocked there. With none known, the guarded wait reads.
+ReadStatus ReadAvailable(char* buffer, size_t size, size_t* ready, size_t* count) {
+  for (;;) {
+    if (g_break_pressed) return ReadStatus::kBreak;
+    if (*ready == 0) {
+      int there = 0;
+      if (::ioctl(STDIN_FILENO, FIONREAD, &there) != 0 || there <= 0) {
+        return ReadGuarded(buffer, size, count);
+      }
+      *ready = static_cast<size_t>(there);
+    }
+    ssize_t n = ::read(STDIN_FILENO, buffer, std::min(size, *ready));
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
+      *ready = 0;  // someone else took them: count again
+      continue;
+    }
+    if (n <= 0) return ReadStatus::kEnd;
+    *ready -= static_cast<size_t>(n);
+    *count = static_cast<size_t>(n);
+    return ReadStatus::kLine;
+  }
+}
+
+// True when standard input is a terminal in canonical mode: then one read(2) returns at
+// most one line, and a whole line can be read at once without taking what follows it.
+bool InputIsCanonical(bool input_is_terminal) {
+  struct termios mode;
+  return input_is_terminal && tcgetattr(STDIN_FILENO, &mode) == 0 && (mode.c_lflag & ICANON) != 0;
 }
 
 }  // namespace
@@ -293,17 +339,25 @@ ReadStatus PosixIo::ReadLine(std::string* line) {
   Flush();
   line->clear();
   bool any = false;
+  // Never past the end of the line: the other program inherits standard input at the
+  // hand-over. Any input but a terminal in canonical mode is read a byte at a time.
+  char buffer[kMaxKeptLine];
+  size_t size = InputIsCanonical(input_is_terminal_) ? sizeof buffer : 1;
+  size_t ready = 0;
   for (;;) {
-    char c;
-    ReadStatus status = ReadByte(&c);
+    size_t count = 0;
+    ReadStatus status = ReadAvailable(buffer, size, &ready, &count);
     if (status == ReadStatus::kBreak) return status;
     if (status == ReadStatus::kEnd) {
       if (!any) return status;
       break;  // a last line without its line end still counts
     }
     any = true;
-    if (c == '\n') break;
-    if (line->size() < kMaxKeptLine) line->push_back(c);
+    std::string_view got(buffer, count);
+    size_t line_end = got.find('\n');
+    got = got.substr(0, line_end);
+    line->append(got.substr(0, kMaxKeptLine - line->size()));
+    if (line_end != std::string_view::npos) break;
   }
   if (!line->empty() && line->back() == '\r') line->pop_back();
   if (!input_is_terminal_) {

@@ -7,9 +7,9 @@
 
 namespace kesta {
 
-// The real console and printer: standard output, standard input read one byte at a time
-// (the other program inherits standard input at the hand-over, so nothing may be read
-// ahead), and the printer named by KESTA_PRINTER.
+// The real console and printer: standard output, standard input never read past the
+// current line (the other program inherits standard input at the hand-over, so nothing
+// may be read ahead), and the printer named by KESTA_PRINTER.
 class PosixIo : public Io {
  public:
   PosixIo();

@@ -137,14 +137,20 @@ bool Collect(int out_fd, int err_fd, int seconds, std::string* out, std::string*
   return true;
 }
 
-}  // namespace
-
-RunResult Run(const std::string& program, const WorkDir& dir,
-              const std::vector<std::string>& answers, const RunOptions& options) {
-  std::string input;
-  for (const std::string& answer : answers) input += answer + "\n";
-  // The answers wait in an unlinked temporary file, so the program can read them at its
-  // own pace and hand its standard input to the other program.
+// The answers wait in an unlinked temporary file, so the program can read them at its own
+// pace and hand its standard input to the other program; or, when asked, in a pipe that
+// holds them all and is closed for writing.
+int AnswersInput(const std::string& input, bool through_pipe) {
+  if (through_pipe) {
+    int fds[2];
+    if (::pipe(fds) != 0) throw std::runtime_error("pipe failed");
+    if (static_cast<int>(input.size()) > ::fcntl(fds[1], F_GETPIPE_SZ) ||
+        ::write(fds[1], input.data(), input.size()) != static_cast<ssize_t>(input.size())) {
+      throw std::runtime_error("the answers do not fit in a pipe");
+    }
+    ::close(fds[1]);
+    return fds[0];
+  }
   char input_path[] = "/tmp/kesta-input-XXXXXX";
   int input_fd = ::mkstemp(input_path);
   if (input_fd < 0) throw std::runtime_error("cannot create the answers file");
@@ -153,6 +159,16 @@ RunResult Run(const std::string& program, const WorkDir& dir,
     throw std::runtime_error("cannot write the answers");
   }
   ::lseek(input_fd, 0, SEEK_SET);
+  return input_fd;
+}
+
+}  // namespace
+
+RunResult Run(const std::string& program, const WorkDir& dir,
+              const std::vector<std::string>& answers, const RunOptions& options) {
+  std::string input;
+  for (const std::string& answer : answers) input += answer + "\n";
+  int input_fd = AnswersInput(input, options.input_through_pipe);
   int out_pipe[2], err_pipe[2];
   if (::pipe(out_pipe) != 0 || ::pipe(err_pipe) != 0) throw std::runtime_error("pipe failed");
   pid_t pid = ::fork();

@@ -49,6 +49,9 @@ struct RunOptions {
   // Command-line arguments after the program name (the programs take none; tests of
   // --help, --version and a bad argument give some).
   std::vector<std::string> args;
+  // The answers come through a pipe instead of a file: a file lets a program that reads
+  // ahead seek back unseen, a pipe does not.
+  bool input_through_pipe = false;
 };
 
 struct RunResult {
@@ -60,7 +63,8 @@ struct RunResult {
   bool timed_out = false;
 };
 
-// Runs `program` in `dir` with `answers` piped in, one per line (then input is closed).
+// Runs `program` in `dir` with `answers` on its standard input, one per line (then input
+// is closed).
 RunResult Run(const std::string& program, const WorkDir& dir,
               const std::vector<std::string>& answers, const RunOptions& options = {});
 

@@ -1,7 +1,10 @@
 // The console on a real terminal and through pipes: line editing, the break key, the
 // end of input, the terminal mode left behind, and the command line of both programs.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <string>
@@ -256,6 +259,28 @@ TEST(TerminalTest, QuitKeyDuringTheKeyWaitRestoresTheTerminal) {
   shell.ExpectStatus(128 + SIGQUIT);
 }
 
+// Lines typed ahead stay for whoever reads next, as they do from a pipe: a terminal in line
+// mode hands the program one line per read, and one out of line mode (stty -icanon) is
+// read a byte at a time like a pipe.
+TEST(TerminalTest, LinesTypedAheadWaitForWhoeverReadsNext) {
+  for (const char* mode : {"", "stty -icanon && "}) {
+    SCOPED_TRACE(mode);
+    pty::TerminalOptions options;
+    options.args = {"-c", mode + Probe() + " && head -n 1"};
+    Terminal terminal("/bin/sh", options);
+    ASSERT_TRUE(terminal.WaitFor("Number:  ")) << terminal.output();
+    terminal.Type("4\rz\rleft for the next\r");
+    EXPECT_EQ(terminal.WaitForExit(), 0) << terminal.output();
+    const std::string& output = terminal.output();
+    EXPECT_NE(output.find("Number was      4.00"), std::string::npos) << output;
+    EXPECT_NE(output.find("Text was \"z\""), std::string::npos) << output;
+    // Once as the terminal echoed it, once as head read it.
+    size_t first = output.find("left for the next");
+    ASSERT_NE(first, std::string::npos) << output;
+    EXPECT_NE(output.find("left for the next", first + 1), std::string::npos) << output;
+  }
+}
+
 TEST(TerminalTest, DumbTerminalClearsWithAFormFeed) {
   pty::TerminalOptions options;
   options.env = {{"TERM", "dumb"}};
@@ -310,22 +335,106 @@ TEST(PipeTest, AnswersAreEchoedAndEndOfInputEndsTheProgram) {
   }
 }
 
-// Standard input is read one byte at a time: what the program has not asked for is still
-// there for whoever reads next (the other program, after a hand-over).
+// Standard input is never read past the line asked for: what the program has not asked for
+// is still there for whoever reads next (the other program, after a hand-over), whether
+// the answers wait in a file or in a pipe.
 TEST(PipeTest, NothingIsReadAhead) {
-  e2e::WorkDir dir;
-  e2e::RunOptions options;
-  options.args = {"-c", Probe() + " && cat"};
-  e2e::RunResult result =
-      e2e::Run("/bin/sh", dir, {"4", "z", "left for the next", "and more"}, options);
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.output, std::string("\f") + kTitle +
-                               "Number:  4\n"
-                               "Number was      4.00\n"
-                               "Text:  z\n"
-                               "Text was \"z\"\n"
-                               "left for the next\n"
-                               "and more\n");
+  for (bool through_pipe : {false, true}) {
+    SCOPED_TRACE(through_pipe ? "pipe" : "file");
+    e2e::WorkDir dir;
+    e2e::RunOptions options;
+    options.args = {"-c", Probe() + " && cat"};
+    options.input_through_pipe = through_pipe;
+    e2e::RunResult result =
+        e2e::Run("/bin/sh", dir, {"4", "z", "left for the next", "and more"}, options);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.output, std::string("\f") + kTitle +
+                                 "Number:  4\n"
+                                 "Number was      4.00\n"
+                                 "Text:  z\n"
+                                 "Text was \"z\"\n"
+                                 "left for the next\n"
+                                 "and more\n");
+  }
+}
+
+struct BreakRun {
+  int status = -1;
+  std::string output;
+};
+
+// Runs the console probe with its input on a pipe. At the number prompt it writes
+// `answer` into the pipe and presses the break key straight after, so the break meets
+// the program while it reads input that is already there; at the key wait it sends one
+// key.
+BreakRun BreakWhileAnswering(const std::string& answer) {
+  int in[2];
+  int out[2];
+  EXPECT_EQ(::pipe(in), 0);
+  EXPECT_EQ(::pipe(out), 0);
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(in[0], STDIN_FILENO);
+    ::dup2(out[1], STDOUT_FILENO);
+    ::close_range(STDERR_FILENO + 1, ~0U, 0);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    ::unsetenv("TERM");
+    std::string probe = Probe();
+    char* args[] = {probe.data(), nullptr};
+    ::execv(probe.c_str(), args);
+    ::_exit(127);
+  }
+  ::close(in[0]);
+  ::close(out[1]);
+  BreakRun run;
+  bool answered = false;
+  bool key_sent = false;
+  char buffer[4096];
+  ssize_t n = 0;
+  // A program that has lost the break waits at the next prompt: it is killed after 20 s.
+  struct pollfd output = {out[0], POLLIN, 0};
+  while (::poll(&output, 1, 20000) > 0 && (n = ::read(out[0], buffer, sizeof buffer)) > 0) {
+    run.output.append(buffer, static_cast<size_t>(n));
+    if (!answered && run.output.ends_with("Number:  ")) {
+      EXPECT_EQ(::write(in[1], answer.data(), answer.size()), static_cast<ssize_t>(answer.size()));
+      ::kill(pid, SIGINT);
+      answered = true;
+    }
+    if (!key_sent && run.output.ends_with("Hit any key to return to system")) {
+      EXPECT_EQ(::write(in[1], "x", 1), 1);
+      key_sent = true;
+    }
+  }
+  ::kill(pid, SIGKILL);  // only if it still runs
+  ::close(in[1]);
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return run;
+}
+
+// However the break and the answer meet, the break is taken: at the prompt that was
+// reading, or at the next one once that line was complete; never left waiting.
+TEST(PipeTest, BreakWhileAnswersWaitIsNeverLost) {
+  const std::string at_number = std::string("\f") + kTitle + "Number:  \n*Break*\n";
+  const std::string at_text =
+      std::string("\f") + kTitle + "Number:  4\nNumber was      4.00\nText:  \n*Break*\n";
+  // One line each: were there a second, a late break could rightly find the probe ended.
+  for (const char* answer : {"4\n", "4444444444444444\n"}) {
+    for (int round = 0; round < 10; ++round) {
+      SCOPED_TRACE(std::string(answer) + " round " + std::to_string(round));
+      BreakRun run = BreakWhileAnswering(answer);
+      EXPECT_EQ(run.status, 130) << run.output;
+      EXPECT_TRUE(run.output.ends_with("*Break*\nHit any key to return to system\n")) << run.output;
+      if (std::string(answer).size() == 2) {
+        EXPECT_TRUE(run.output.starts_with(at_number) || run.output.starts_with(at_text))
+            << run.output;
+      }
+    }
+  }
 }
 
 struct CommandLineCase {
