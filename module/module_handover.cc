@@ -15,12 +15,12 @@ void ShowLoading(Module& m, std::string_view line) {
   m.console.Line(line);
 }
 
-// Stores what the help and questionnaire unit reads: it receives nothing in memory.
-void StoreRequest(Module& m, int request_code) {
+// Sets what the help and questionnaire unit reads from the stored record: it receives
+// nothing in memory. The record is stored with the hand-over files, as one save.
+void SetRequest(Module& m, int request_code) {
   m.record.request_code = request_code;
   m.record.program_code = kHelpProgramCode;
   m.record.resume_code = 1;
-  RecordWrite(m.files, m.record);
 }
 
 // Runs the unit, then restarts the module from the control record.
@@ -34,16 +34,16 @@ Screen RunUnitAndRestart(Module& m) {
 
 Screen OpenQuestionnairePrintMenu(Module& m) {
   ShowLoading(m, " -----  LOADING QUESTIONNAIRE PRINT MODULE, WAIT FOR NEW SCREEN  -----");
-  StoreRequest(m, kQuestionnaireRequest);
-  SaveHandOverForQuestionnaire(m.console, m.files, m.record, m.data);
+  SetRequest(m, kQuestionnaireRequest);
+  SaveRecordAndHandOverForQuestionnaire(m.console, m.files, m.record, m.data);
   return RunUnitAndRestart(m);
 }
 
 Screen OpenModuleHelpMenu(Module& m) {
   m.single_item = false;
   ShowLoading(m, "-------- LOADING HELP/TRAINING MODULE, WAIT FOR NEW SCREEN --------");
-  StoreRequest(m, kHelpRequest);
-  SaveHandOverForHelp(m.files, m.record, m.data);
+  SetRequest(m, kHelpRequest);
+  SaveRecordAndHandOverForHelp(m.files, m.record, m.data);
   return RunUnitAndRestart(m);
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/commit_record.h"
 #include "common/control_record.h"
 #include "tests/e2e_harness.h"
 #include "tests/fault_support.h"
@@ -80,6 +81,16 @@ TEST(FileFaultTest, UnprivilegedWritesFailAndChangeNothing) {
       {"record onto a read-only file", "record",
        [](const WorkDir& dir) {
          dir.Write("OPNS.CTR", kOldRecord);
+         GiveTo(dir, "OPNS.CTR", kNobody, 0444);
+       },
+       "Permission denied"},
+      {"unchanged record onto a read-only file", "record",
+       [](const WorkDir& dir) {
+         ControlRecord same;
+         same.request_code = 2;
+         same.module_mode = 1;
+         auto encoded = EncodeControlRecord(same);
+         dir.Write("OPNS.CTR", Bytes(encoded.begin(), encoded.end()));
          GiveTo(dir, "OPNS.CTR", kNobody, 0444);
        },
        "Permission denied"},
@@ -199,6 +210,68 @@ TEST(FileFaultTest, WritesKeepTheOldTailAndProtection) {
                                         {"OPNS.CTR", expected}};
   EXPECT_EQ(dir.Snapshot(), files);
   EXPECT_EQ(ModeOf(dir.PathOf("OPNS.CTR")), 0640u);
+}
+
+// A save cut short after its commit record was complete: DISA.DAT already replaced,
+// DISB.DAT still waiting in its temporary file, and a temporary file that an earlier
+// kill left behind.
+void WriteInterruptedSave(const WorkDir& dir) {
+  WriteOldSet(dir);
+  dir.Write("DISA.DAT", Bytes(110, 'A'));
+  dir.Write(".DISB.DAT.b2B2b2", Bytes(40, 'B'));
+  dir.Write(".OPNS.CTR.o1O1o1", kOldRecord);
+  CommitRecord record = {{".DISA.DAT.a1A1a1", "DISA.DAT"}, {".DISB.DAT.b2B2b2", "DISB.DAT"}};
+  std::string text = EncodeCommitRecord(record);
+  dir.Write(kCommitRecordFile, Bytes(text.begin(), text.end()));
+}
+
+// Each program finishes the save at its start, before it reads a file.
+TEST(FileFaultTest, EveryStartFinishesAnInterruptedSave) {
+  for (const std::string& program : {e2e::MainProgram(), e2e::ModuleProgram()}) {
+    SCOPED_TRACE(program);
+    WorkDir dir;
+    WriteInterruptedSave(dir);
+    RunResult result = e2e::Run(program, dir, {});
+    EXPECT_EQ(result.status, 3);  // the end of input at the first prompt
+    EXPECT_EQ(dir.Read("DISA.DAT"), Bytes(110, 'A'));
+    EXPECT_EQ(dir.Read("DISB.DAT"), Bytes(40, 'B'));
+    EXPECT_EQ(dir.Read("DISC.DAT"), Bytes(45, 0x33));
+    for (const std::string& name : dir.Files()) EXPECT_NE(name[0], '.') << name << " left";
+  }
+}
+
+// Recovery that cannot change the directory reports the disk error and changes nothing.
+TEST(FileFaultTest, RecoveryInAReadOnlyDirectoryChangesNothing) {
+  KESTA_NEEDS_ROOT();
+  struct RecoveryCase {
+    const char* name;
+    void (*prepare)(const WorkDir&);
+  };
+  const RecoveryCase kTestCases[] = {
+      {"an interrupted save", WriteInterruptedSave},
+      {"a temporary file alone",
+       [](const WorkDir& dir) {
+         WriteOldSet(dir);
+         dir.Write(".DISD.DAT.d4D4d4", Bytes(44, 'D'));
+       }},
+  };
+  for (const RecoveryCase& c : kTestCases) {
+    for (const std::string& program : {Installed::Get().main(), Installed::Get().module()}) {
+      SCOPED_TRACE(std::string(c.name) + ", " + program);
+      WorkDir dir;
+      c.prepare(dir);
+      for (const std::string& name : dir.Files()) GiveTo(dir, name, kNobody, 0666);
+      ::chmod(dir.path().c_str(), 0555);
+      auto before = dir.Snapshot();
+      RunOptions options;
+      options.uid = kNobody;
+      RunResult result = e2e::Run(program, dir, {}, options);
+      EXPECT_FALSE(result.timed_out);
+      EXPECT_EQ(result.status, 1);
+      EXPECT_EQ(result.output, FatalScreen("Permission denied"));
+      EXPECT_EQ(dir.Snapshot(), before);
+    }
+  }
 }
 
 // The module reads the control record and, in regular mode, the saved files. Reads
