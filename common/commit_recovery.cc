@@ -9,7 +9,6 @@
 
 #include "common/commit_record.h"
 #include "common/file_ops.h"
-#include "common/program_end.h"
 
 namespace kesta::file_ops {
 namespace {
@@ -20,18 +19,11 @@ struct FoundRecord {
 };
 
 // The commit record, if there is one. Anything but a regular file in its place is not a
-// record this program wrote, and nothing is touched.
+// record this program wrote: "Path/File access error", and nothing is touched.
 FoundRecord ReadCommitRecord(const Directory& directory) {
-  Fd in(::open(directory.PathOf(kCommitRecordFile).c_str(),
-               O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (in.get() < 0) {
-    if (errno == ENOENT) return {};
-    if (errno == ELOOP || errno == ENXIO) throw FatalError("Path/File access error");
-    Fail(errno);
-  }
   struct stat info;
-  if (::fstat(in.get(), &info) != 0) Fail(errno);
-  if (!S_ISREG(info.st_mode)) throw FatalError("Path/File access error");
+  Fd in(OpenStored(directory.PathOf(kCommitRecordFile), O_RDONLY, &info));
+  if (in.get() < 0) return {};
   Bytes text = ReadUpTo(in.get(), kMaxCommitRecordSize + 1);
   if (text.size() > kMaxCommitRecordSize) return {true, std::nullopt};
   return {true, ParseCommitRecord(

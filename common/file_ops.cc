@@ -23,20 +23,6 @@ bool Fd::Close() {
   return ::close(fd) == 0;
 }
 
-Bytes ReadAll(int fd) {
-  Bytes data;
-  uint8_t buf[4096];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      Fail(errno);
-    }
-    if (n == 0) return data;
-    data.insert(data.end(), buf, buf + n);
-  }
-}
-
 Bytes ReadUpTo(int fd, size_t limit) {
   Bytes data(limit);
   size_t done = 0;
@@ -51,6 +37,25 @@ Bytes ReadUpTo(int fd, size_t limit) {
   }
   data.resize(done);
   return data;
+}
+
+int OpenStored(const std::string& path, int flags, struct stat* info) {
+  int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    if (errno == ENOENT && (flags & O_CREAT) == 0) return -1;
+    // ELOOP: a symbolic link; ENXIO: a socket, or a device with nothing behind it.
+    if (errno == ELOOP || errno == ENXIO) throw FatalError("Path/File access error");
+    Fail(errno);
+  }
+  Fd opened(fd);
+  if (::fstat(fd, info) != 0) Fail(errno);
+  if (!S_ISREG(info->st_mode)) throw FatalError("Path/File access error");
+  opened.Release();
+  return fd;
+}
+
+void CheckStoredSize(off_t size) {
+  if (size > static_cast<off_t>(kMaxStoredFileSize)) throw FatalError("Path/File access error");
 }
 
 SignalsHeld::SignalsHeld() {

@@ -4,6 +4,7 @@
 // Building blocks of the file layer (file_system.h): descriptors, whole reads and
 // writes, the working directory's changing calls, and the commit of a set of changes.
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <functional>
@@ -29,13 +30,16 @@ class Fd {
   int get() const { return fd_; }
   // Closes now and reports whether the close succeeded.
   bool Close();
+  // Hands the descriptor over: it is no longer closed here.
+  int Release() {
+    int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
 
  private:
   int fd_;
 };
-
-// Reads `fd` to its end.
-Bytes ReadAll(int fd);
 
 // Reads at most `limit` bytes of `fd`, from its current offset.
 Bytes ReadUpTo(int fd, size_t limit);
@@ -52,6 +56,17 @@ class SignalsHeld {
  private:
   sigset_t before_;
 };
+
+// Opens stored file `path` with `flags` and returns its descriptor, with *info its
+// status. It never follows a symbolic link, never waits (a FIFO) and never takes a
+// terminal; anything but a regular file is "Path/File access error", as is a file that
+// cannot be opened for what it is (a socket). Without O_CREAT, a file that does not
+// exist gives -1 (errno ENOENT).
+int OpenStored(const std::string& path, int flags, struct stat* info);
+
+// Fails with "Path/File access error" when a stored file of `size` bytes is too large to
+// be one of KESTA's (kMaxStoredFileSize).
+void CheckStoredSize(off_t size);
 
 using CallSeam = std::function<void(std::string_view call)>;
 
@@ -84,12 +99,15 @@ class Directory {
   const CallSeam& seam_;
 };
 
-// One change of a save: file `name` gets `content` (with permission bits `mode`), or,
-// without content, is deleted.
+// One change of a save: file `name` gets `content` (with permission bits `mode`, and
+// the owner and group of the file it replaces, where there was one), or, without content,
+// is deleted.
 struct Change {
   std::string name;
   std::optional<Bytes> content;
   mode_t mode = 0;
+  std::optional<uid_t> owner;
+  std::optional<gid_t> group;
 };
 
 // Makes `changes` as one set, by the protocol of file_system.h. `fail_after_temporary_files`

@@ -25,25 +25,27 @@ void CheckStored(const std::string& name) {
 
 // Checks that `write`'s file opens for writing (opened and closed unchanged, so that a
 // write-protected file stays protected) and works out its new content: its record, then
-// the old file's bytes beyond it. Nothing when the file already holds exactly that. A
-// file that does not exist yet is not created here: a save that fails must not leave it
-// behind.
+// the old file's bytes beyond it, with the old file's permission bits, owner and group. Nothing
+// when the file already holds exactly that. A file that does not exist yet is not created here: a
+// save that fails must not leave it behind.
 std::optional<Change> Prepare(const Directory& directory, const FileRecord& write) {
   CheckStored(write.name);
-  Change change{write.name, Bytes{}, 0};
+  Change change;
+  change.name = write.name;
   Bytes old_content;
-  Fd old(::open(directory.PathOf(write.name).c_str(), O_RDWR | O_CLOEXEC));
+  struct stat info;
+  Fd old(file_ops::OpenStored(directory.PathOf(write.name), O_RDWR, &info));
   if (old.get() >= 0) {
-    old_content = file_ops::ReadAll(old.get());
-    struct stat info;
-    if (::fstat(old.get(), &info) != 0) Fail(errno);
+    file_ops::CheckStoredSize(info.st_size);
+    old_content = file_ops::ReadUpTo(old.get(), kMaxStoredFileSize + 1);
+    file_ops::CheckStoredSize(static_cast<off_t>(old_content.size()));  // grown meanwhile
     change.mode = info.st_mode & 07777;
-  } else if (errno == ENOENT) {
+    change.owner = info.st_uid;
+    change.group = info.st_gid;
+  } else {
     mode_t mask = ::umask(0);
     ::umask(mask);
     change.mode = 0666 & ~mask;
-  } else {
-    Fail(errno);
   }
   Bytes content = old_content;
   if (content.size() < write.record.size()) content.resize(write.record.size());
@@ -73,11 +75,13 @@ std::string DiskErrorText(int error_number) {
   }
 }
 
+// Only the record is read, however long the file.
 Bytes PosixFileSystem::ReadRecord(const std::string& name, size_t size) {
   Directory directory(directory_, before_disk_call);
-  Fd fd(::open(directory.PathOf(name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
-  if (fd.get() < 0) Fail(errno);
-  Bytes data = file_ops::ReadAll(fd.get());
+  struct stat info;
+  Fd fd(file_ops::OpenStored(directory.PathOf(name), O_RDWR | O_CREAT, &info));
+  file_ops::CheckStoredSize(info.st_size);
+  Bytes data = file_ops::ReadUpTo(fd.get(), size);
   data.resize(size, 0);
   return data;
 }
@@ -102,7 +106,9 @@ void PosixFileSystem::RemoveFiles(std::span<const std::string> names) {
     CheckStored(name);
     struct stat info;
     if (::lstat(directory.PathOf(name).c_str(), &info) == 0) {
-      changes.push_back({name, std::nullopt, 0});
+      Change removal;
+      removal.name = name;
+      changes.push_back(removal);
     } else if (errno != ENOENT) {
       Fail(errno);
     }

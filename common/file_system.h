@@ -3,6 +3,16 @@
 
 // The files of the working directory, and how a save survives a crash.
 //
+// Stored files. OPNS.CTR, the DIS*.DAT files and the commit record must be regular files
+// of at most 64 KiB (every record is at most 110 bytes). They are opened without
+// following a symbolic link, without waiting and without taking a terminal
+// (O_NOFOLLOW | O_NONBLOCK | O_NOCTTY), then checked with fstat: a FIFO, a device, a
+// socket, a directory, a symbolic link (dangling or not) or a larger file in their place
+// is "Path/File access error" at once, and nothing is read, written or created, here or
+// where a link points. A load reads only the record. A save carries over what lies
+// beyond the record in the old file, and keeps its permission bits and, where the system
+// permits (fchown; a refusal is ignored), its owner and group.
+//
 // A save replaces a set of files as a whole: after a kill, a crash or a power cut at any
 // instant, the next start of either program sees every file of the set all old or all
 // new. A save that changes one file writes a temporary file and renames it over the
@@ -113,6 +123,10 @@ class FileSystem {
   // Deletes the files `names` as one set, synced; a file that does not exist is skipped.
   virtual void RemoveFiles(std::span<const std::string> names) = 0;
 };
+
+// Every record is at most 110 bytes: a stored file larger than this is not one of ours,
+// and is neither read nor written ("Path/File access error").
+inline constexpr size_t kMaxStoredFileSize = 64 * 1024;
 
 // The error text for a failed file operation with `error_number`.
 std::string DiskErrorText(int error_number);

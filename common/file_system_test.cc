@@ -104,7 +104,7 @@ TEST(PosixFileSystemTest, UnchangedFilesAreNotWrittenAgain) {
   EXPECT_EQ(calls, std::vector<std::string>{});
   std::vector<FileRecord> one_new = {{"DISA.DAT", {1, 2}}, {"DISB.DAT", {5, 7}}};
   files.WriteRecords(one_new, Durability::kUnsynced);
-  EXPECT_EQ(calls, (std::vector<std::string>{"create", "fchmod", "write", "rename"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"create", "fchown", "fchmod", "write", "rename"}));
   EXPECT_EQ(dir.Snapshot(), (Snapshot{{"DISA.DAT", {1, 2, 3, 4}}, {"DISB.DAT", {5, 7}}}));
 }
 

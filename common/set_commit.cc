@@ -34,6 +34,11 @@ std::string WriteTemporary(const Directory& directory, const Change& change, boo
   std::string name = TemporaryTemplate(change.name);
   Fd out(directory.CreateTemporary(&name));
   uncommitted->Add(name);
+  if (change.owner) {
+    // Keeps the owner where the system permits; a user may not give a file away.
+    directory.Announce("fchown");
+    if (::fchown(out.get(), *change.owner, *change.group) != 0 && errno != EPERM) Fail(errno);
+  }
   directory.Announce("fchmod");
   if (::fchmod(out.get(), change.mode) != 0) Fail(errno);
   directory.WriteFile(out.get(), *change.content, sync);
