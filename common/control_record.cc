@@ -44,10 +44,14 @@ ControlRecord RecordRead(FileSystem& files) {
   return DecodeControlRecord(files.ReadRecord(kControlRecordFile, kControlRecordSize));
 }
 
-void RecordWrite(FileSystem& files, const ControlRecord& record) {
+FileRecord ControlRecordFile(const ControlRecord& record) {
   auto bytes = EncodeControlRecord(record);
-  FileRecord write{kControlRecordFile, Bytes(bytes.begin(), bytes.end())};
-  files.WriteRecords({&write, 1});
+  return {kControlRecordFile, Bytes(bytes.begin(), bytes.end())};
+}
+
+void RecordWrite(FileSystem& files, const ControlRecord& record, Durability durability) {
+  FileRecord write = ControlRecordFile(record);
+  files.WriteRecords({&write, 1}, durability);
 }
 
 }  // namespace kesta

@@ -105,8 +105,13 @@ ControlRecord DecodeControlRecord(std::span<const uint8_t> bytes);
 // `record read`: a missing or short OPNS.CTR reads as zeros.
 ControlRecord RecordRead(FileSystem& files);
 
-// `record write`: stores all ten values atomically.
-void RecordWrite(FileSystem& files, const ControlRecord& record);
+// The write of `record` to OPNS.CTR, for a save that stores it with other files.
+FileRecord ControlRecordFile(const ControlRecord& record);
+
+// `record write`: stores all ten values atomically, synced unless `durability` says
+// otherwise.
+void RecordWrite(FileSystem& files, const ControlRecord& record,
+                 Durability durability = Durability::kSynced);
 
 }  // namespace kesta
 

@@ -6,74 +6,54 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <stdexcept>
 
-#include "common/program_end.h"
+#include "common/commit_record.h"
+#include "common/file_ops.h"
 
 namespace kesta {
 namespace {
 
-[[noreturn]] void Fail(int error_number) { throw FatalError(DiskErrorText(error_number)); }
+using file_ops::Change;
+using file_ops::Directory;
+using file_ops::Fail;
+using file_ops::Fd;
 
-// Closes a descriptor when it goes out of scope.
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  // Closes now and reports whether the close succeeded.
-  bool Close() {
-    int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
-
-Bytes ReadAll(int fd) {
-  Bytes data;
-  uint8_t buf[4096];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      Fail(errno);
-    }
-    if (n == 0) return data;
-    data.insert(data.end(), buf, buf + n);
-  }
+void CheckStored(const std::string& name) {
+  if (!IsStoredFile(name)) throw std::invalid_argument("not a stored file: " + name);
 }
 
-void WriteAll(int fd, const Bytes& data) {
-  size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      Fail(errno);
-    }
-    done += static_cast<size_t>(n);
+// Checks that `write`'s file opens for writing (opened and closed unchanged, so that a
+// write-protected file stays protected) and works out its new content: its record, then
+// the old file's bytes beyond it, with the old file's permission bits, owner and group. Nothing
+// when the file already holds exactly that. A file that does not exist yet is not created here: a
+// save that fails must not leave it behind.
+std::optional<Change> Prepare(const Directory& directory, const FileRecord& write) {
+  CheckStored(write.name);
+  Change change;
+  change.name = write.name;
+  Bytes old_content;
+  struct stat info;
+  Fd old(file_ops::OpenStored(directory.PathOf(write.name), O_RDWR, &info));
+  if (old.get() >= 0) {
+    file_ops::CheckStoredSize(info.st_size);
+    old_content = file_ops::ReadUpTo(old.get(), kMaxStoredFileSize + 1);
+    file_ops::CheckStoredSize(static_cast<off_t>(old_content.size()));  // grown meanwhile
+    change.mode = info.st_mode & 07777;
+    change.owner = info.st_uid;
+    change.group = info.st_gid;
+  } else {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    change.mode = 0666 & ~mask;
   }
+  Bytes content = old_content;
+  if (content.size() < write.record.size()) content.resize(write.record.size());
+  std::copy(write.record.begin(), write.record.end(), content.begin());
+  if (old.get() >= 0 && content == old_content) return std::nullopt;
+  change.content = std::move(content);
+  return change;
 }
-
-// Removes the temporary files of a failed save.
-class TemporaryFiles {
- public:
-  ~TemporaryFiles() {
-    for (const std::string& path : paths_) ::unlink(path.c_str());
-  }
-  void Add(std::string path) { paths_.push_back(std::move(path)); }
-  const std::vector<std::string>& paths() const { return paths_; }
-  void Release() { paths_.clear(); }
-
- private:
-  std::vector<std::string> paths_;
-};
 
 }  // namespace
 
@@ -95,94 +75,49 @@ std::string DiskErrorText(int error_number) {
   }
 }
 
-std::string PosixFileSystem::PathOf(const std::string& name) const {
-  return directory_ + "/" + name;
-}
-
+// Only the record is read, however long the file.
 Bytes PosixFileSystem::ReadRecord(const std::string& name, size_t size) {
-  Fd fd(::open(PathOf(name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
-  if (fd.get() < 0) Fail(errno);
-  Bytes data = ReadAll(fd.get());
+  Directory directory(directory_, before_disk_call);
+  struct stat info;
+  Fd fd(file_ops::OpenStored(directory.PathOf(name), O_RDWR | O_CREAT, &info));
+  file_ops::CheckStoredSize(info.st_size);
+  Bytes data = file_ops::ReadUpTo(fd.get(), size);
   data.resize(size, 0);
   return data;
 }
 
-// What a file will hold after a save: its record, then the old file's bytes beyond it.
-struct PosixFileSystem::Prepared {
-  std::string path;
-  Bytes content;
-  mode_t mode;
-};
+// Every target is checked before anything is written: a failure there changes no file.
+// A save that changes nothing fails where one that changes something would (a
+// write-protected file or directory), so that the user learns it before typing more.
+void PosixFileSystem::WriteRecords(std::span<const FileRecord> writes, Durability durability) {
+  Directory directory(directory_, before_disk_call);
+  directory.CheckWritable();
+  std::vector<Change> changes;
+  for (const FileRecord& write : writes) {
+    if (std::optional<Change> change = Prepare(directory, write)) changes.push_back(*change);
+  }
+  file_ops::CommitChanges(directory, changes, durability, fail_after_temporary_files);
+}
 
-// Checks that `write`'s file opens for writing (opened and closed unchanged, so that a
-// write-protected file stays protected) and works out its new content. A file that does
-// not exist yet is not created here: a save that fails must not leave it behind.
-PosixFileSystem::Prepared PosixFileSystem::Prepare(const FileRecord& write) const {
-  Prepared prepared{PathOf(write.name), {}, 0};
-  Fd old(::open(prepared.path.c_str(), O_RDWR | O_CLOEXEC));
-  if (old.get() >= 0) {
-    prepared.content = ReadAll(old.get());
+void PosixFileSystem::RemoveFiles(std::span<const std::string> names) {
+  Directory directory(directory_, before_disk_call);
+  std::vector<Change> changes;
+  for (const std::string& name : names) {
+    CheckStored(name);
     struct stat info;
-    if (::fstat(old.get(), &info) != 0) Fail(errno);
-    prepared.mode = info.st_mode & 07777;
-  } else if (errno == ENOENT) {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    prepared.mode = 0666 & ~mask;
-  } else {
-    Fail(errno);
-  }
-  if (prepared.content.size() < write.record.size()) prepared.content.resize(write.record.size());
-  std::copy(write.record.begin(), write.record.end(), prepared.content.begin());
-  return prepared;
-}
-
-// Writes `prepared` to a temporary file beside its file and syncs it. Returns the
-// temporary file's path; on failure the temporary file is gone.
-std::string PosixFileSystem::WriteTemporary(const Prepared& prepared) const {
-  size_t slash = prepared.path.rfind('/');
-  std::string temporary =
-      prepared.path.substr(0, slash + 1) + "." + prepared.path.substr(slash + 1) + ".XXXXXX";
-  Fd out(::mkstemp(temporary.data()));
-  if (out.get() < 0) Fail(errno);
-  try {
-    if (::fchmod(out.get(), prepared.mode) != 0) Fail(errno);
-    WriteAll(out.get(), prepared.content);
-    if (::fsync(out.get()) != 0) Fail(errno);
-    if (!out.Close()) Fail(errno);
-  } catch (const FatalError&) {
-    ::unlink(temporary.c_str());
-    throw;
-  }
-  return temporary;
-}
-
-// Every target is checked before anything is written, every temporary file is written
-// and synced before anything is renamed: a failure up to the renames changes no file.
-void PosixFileSystem::WriteRecords(std::span<const FileRecord> writes) {
-  std::vector<Prepared> prepared;
-  for (const FileRecord& write : writes) prepared.push_back(Prepare(write));
-  TemporaryFiles temporaries;
-  auto stop_here = [&] {
-    if (static_cast<int>(temporaries.paths().size()) == fail_after_temporary_files) {
-      throw FatalError("Path/File access error");
+    if (::lstat(directory.PathOf(name).c_str(), &info) == 0) {
+      Change removal;
+      removal.name = name;
+      changes.push_back(removal);
+    } else if (errno != ENOENT) {
+      Fail(errno);
     }
-  };
-  for (const Prepared& file : prepared) {
-    stop_here();
-    temporaries.Add(WriteTemporary(file));
   }
-  stop_here();
-  for (size_t i = 0; i < prepared.size(); ++i) {
-    if (::rename(temporaries.paths()[i].c_str(), prepared[i].path.c_str()) != 0) Fail(errno);
-  }
-  temporaries.Release();
-  Fd dir(::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() >= 0) ::fsync(dir.get());
+  file_ops::CommitChanges(directory, changes, Durability::kSynced, fail_after_temporary_files);
 }
 
-void PosixFileSystem::Remove(const std::string& name) {
-  if (::unlink(PathOf(name).c_str()) != 0 && errno != ENOENT) Fail(errno);
+void PosixFileSystem::RecoverInterruptedCommit() {
+  file_ops::RecoverCommit(Directory(directory_, before_disk_call));
 }
 
 }  // namespace kesta

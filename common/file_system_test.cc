@@ -1,10 +1,17 @@
 #include "common/file_system.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
+#include "common/commit_record.h"
 #include "common/program_end.h"
 #include "tests/e2e_harness.h"
 
@@ -12,6 +19,7 @@ namespace kesta {
 namespace {
 
 using e2e::WorkDir;
+using Snapshot = std::map<std::string, Bytes>;
 
 std::string ErrorOf(const std::function<void()>& action) {
   try {
@@ -41,21 +49,23 @@ TEST(PosixFileSystemTest, ReadCreatesAMissingFileAndPadsWithZeros) {
 }
 
 TEST(PosixFileSystemTest, WriteReplacesTheRecordAndKeepsTheRest) {
-  WorkDir dir;
-  dir.Write("TAIL.DAT", Bytes(8, 9));
-  dir.Write("SHORT.DAT", {1});
-  ::chmod(dir.PathOf("TAIL.DAT").c_str(), 0640);
-  PosixFileSystem files(dir.path());
-  std::vector<FileRecord> writes = {
-      {"TAIL.DAT", {1, 2, 3}}, {"SHORT.DAT", {4, 5, 6}}, {"NEW.DAT", {7, 8}}};
-  files.WriteRecords(writes);
-  std::map<std::string, Bytes> expected = {
-      {"TAIL.DAT", {1, 2, 3, 9, 9, 9, 9, 9}}, {"SHORT.DAT", {4, 5, 6}}, {"NEW.DAT", {7, 8}}};
-  EXPECT_EQ(dir.Snapshot(), expected);  // and no temporary file beside them
-  EXPECT_EQ(ModeOf(dir, "TAIL.DAT"), 0640u);
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  EXPECT_EQ(ModeOf(dir, "NEW.DAT"), 0666u & ~mask);
+  for (Durability durability : {Durability::kSynced, Durability::kUnsynced}) {
+    WorkDir dir;
+    dir.Write("DISA.DAT", Bytes(8, 9));
+    dir.Write("DISB.DAT", {1});
+    ::chmod(dir.PathOf("DISA.DAT").c_str(), 0640);
+    PosixFileSystem files(dir.path());
+    std::vector<FileRecord> writes = {
+        {"DISA.DAT", {1, 2, 3}}, {"DISB.DAT", {4, 5, 6}}, {"DISC.DAT", {7, 8}}};
+    files.WriteRecords(writes, durability);
+    Snapshot expected = {
+        {"DISA.DAT", {1, 2, 3, 9, 9, 9, 9, 9}}, {"DISB.DAT", {4, 5, 6}}, {"DISC.DAT", {7, 8}}};
+    EXPECT_EQ(dir.Snapshot(), expected);  // and no temporary file or commit record
+    EXPECT_EQ(ModeOf(dir, "DISA.DAT"), 0640u);
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(ModeOf(dir, "DISC.DAT"), 0666u & ~mask);
+  }
 }
 
 // The test seam stops a save after some temporary files: nothing is renamed, the
@@ -64,25 +74,49 @@ TEST(PosixFileSystemTest, InterruptedSetSaveChangesNothing) {
   for (int fail_after : {0, 1, 2, 3, 4}) {
     SCOPED_TRACE(fail_after);
     WorkDir dir;
-    dir.Write("A.DAT", Bytes(12, 0xAA));
-    dir.Write("B.DAT", {0xBB});
-    dir.Write("D.DAT", {});
+    dir.Write("DISA.DAT", Bytes(12, 0xAA));
+    dir.Write("DISB.DAT", {0xBB});
+    dir.Write("DISD.DAT", {});
     auto before = dir.Snapshot();
     PosixFileSystem files(dir.path());
     files.fail_after_temporary_files = fail_after;
-    std::vector<FileRecord> writes = {
-        {"A.DAT", Bytes(5, 1)}, {"B.DAT", Bytes(5, 2)}, {"C.DAT", Bytes(5, 3)}, {"D.DAT", {4}}};
-    EXPECT_EQ(ErrorOf([&] { files.WriteRecords(writes); }), "Path/File access error");
+    std::vector<FileRecord> writes = {{"DISA.DAT", Bytes(5, 1)},
+                                      {"DISB.DAT", Bytes(5, 2)},
+                                      {"DISC.DAT", Bytes(5, 3)},
+                                      {"DISD.DAT", {4}}};
+    EXPECT_EQ(ErrorOf([&] { files.WriteRecords(writes, Durability::kSynced); }),
+              "Path/File access error");
     EXPECT_EQ(dir.Snapshot(), before);
   }
 }
 
+// A file that already holds its new content is left alone: a save of nothing new
+// touches the disk not at all, and one changed file needs no commit record.
+TEST(PosixFileSystemTest, UnchangedFilesAreNotWrittenAgain) {
+  WorkDir dir;
+  dir.Write("DISA.DAT", {1, 2, 3, 4});
+  dir.Write("DISB.DAT", {5, 6});
+  PosixFileSystem files(dir.path());
+  std::vector<std::string> calls;
+  files.before_disk_call = [&](std::string_view call) { calls.emplace_back(call); };
+  std::vector<FileRecord> same = {{"DISA.DAT", {1, 2}}, {"DISB.DAT", {5, 6}}};
+  files.WriteRecords(same, Durability::kSynced);
+  EXPECT_EQ(calls, std::vector<std::string>{});
+  std::vector<FileRecord> one_new = {{"DISA.DAT", {1, 2}}, {"DISB.DAT", {5, 7}}};
+  files.WriteRecords(one_new, Durability::kUnsynced);
+  EXPECT_EQ(calls, (std::vector<std::string>{"create", "fchown", "fchmod", "write", "rename"}));
+  EXPECT_EQ(dir.Snapshot(), (Snapshot{{"DISA.DAT", {1, 2, 3, 4}}, {"DISB.DAT", {5, 7}}}));
+}
+
 TEST(PosixFileSystemTest, RemoveSkipsMissingFiles) {
   WorkDir dir;
-  dir.Write("A.DAT", {1});
+  dir.Write("DISA.DAT", {1});
+  dir.Write("DISF.DAT", {2});
   PosixFileSystem files(dir.path());
-  EXPECT_EQ(ErrorOf([&] { files.Remove("MISSING.DAT"); }), "");
-  files.Remove("A.DAT");
+  const std::vector<std::string> kMissing = {"DISB.DAT"};
+  EXPECT_EQ(ErrorOf([&] { files.RemoveFiles(kMissing); }), "");
+  const std::vector<std::string> kAll = {"DISA.DAT", "DISB.DAT", "DISF.DAT"};
+  files.RemoveFiles(kAll);
   EXPECT_EQ(dir.Files(), std::vector<std::string>{});
 }
 
@@ -90,9 +124,248 @@ TEST(PosixFileSystemTest, RemoveSkipsMissingFiles) {
 TEST(PosixFileSystemTest, MissingDirectoryIsAnAccessError) {
   WorkDir dir;
   PosixFileSystem files(dir.PathOf("NO-SUCH-DIR"));
-  std::vector<FileRecord> writes = {{"A.DAT", {1}}};
-  EXPECT_EQ(ErrorOf([&] { files.WriteRecords(writes); }), "Path/File access error");
-  EXPECT_EQ(ErrorOf([&] { files.ReadRecord("A.DAT", 1); }), "Path/File access error");
+  std::vector<FileRecord> writes = {{"DISA.DAT", {1}}};
+  EXPECT_EQ(ErrorOf([&] { files.WriteRecords(writes, Durability::kSynced); }),
+            "Path/File access error");
+  EXPECT_EQ(ErrorOf([&] { files.ReadRecord("DISA.DAT", 1); }), "Path/File access error");
+}
+
+// fsync calls: each new file, the commit record and the directory twice for the saved
+// files with the control record; none for the hand-over files.
+TEST(PosixFileSystemTest, OnlySyncedSavesSync) {
+  for (Durability durability : {Durability::kSynced, Durability::kUnsynced}) {
+    WorkDir dir;
+    PosixFileSystem files(dir.path());
+    int fsyncs = 0;
+    files.before_disk_call = [&](std::string_view call) { fsyncs += call == "fsync"; };
+    std::vector<FileRecord> writes = {{"DISA.DAT", {1}},
+                                      {"DISB.DAT", {2}},
+                                      {"DISC.DAT", {3}},
+                                      {"DISD.DAT", {4}},
+                                      {"OPNS.CTR", {5}}};
+    files.WriteRecords(writes, durability);
+    EXPECT_EQ(fsyncs, durability == Durability::kSynced ? 5 + 3 : 0);
+  }
+}
+
+// How a child process ended: by a signal (its number), or by returning (0).
+int InChild(const std::function<void()>& action) {
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    try {
+      action();
+    } catch (...) {
+      ::_exit(2);
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (WIFSIGNALED(status)) return WTERMSIG(status);
+  return WEXITSTATUS(status) == 0 ? 0 : -1;
+}
+
+// A save of several files, with the directory it starts from.
+struct SetSave {
+  const char* name;
+  Snapshot old_files;
+  std::function<void(PosixFileSystem&)> save;
+};
+
+Bytes WithTail(Bytes record, Bytes tail) {
+  record.insert(record.end(), tail.begin(), tail.end());
+  return record;
+}
+
+std::vector<SetSave> SetSaves() {
+  // An old set with tails beyond some records, a file still missing and one unchanged.
+  Snapshot saved = {{"OPNS.CTR", WithTail(Bytes(27, 0x01), {'T', 'A', 'I', 'L'})},
+                    {"DISA.DAT", Bytes(110, 0x11)},
+                    {"DISC.DAT", WithTail(Bytes(40, 0x33), {9, 9})},
+                    {"DISD.DAT", Bytes(44, 0x44)}};
+  Snapshot handed = {{"OPNS.CTR", Bytes(27, 0x01)},
+                     {"DISF.DAT", Bytes(110, 0x66)},
+                     {"DISG.DAT", Bytes(40, 0x77)},
+                     {"DISH.DAT", Bytes(40, 0x88)},
+                     {"DISI.DAT", Bytes(44, 0x99)}};
+  return {
+      {"saved files with the control record", saved,
+       [](PosixFileSystem& files) {
+         std::vector<FileRecord> writes = {{"DISA.DAT", Bytes(110, 0xA1)},
+                                           {"DISB.DAT", Bytes(40, 0xB2)},
+                                           {"DISC.DAT", Bytes(40, 0xC3)},
+                                           {"DISD.DAT", Bytes(44, 0x44)},
+                                           {"OPNS.CTR", Bytes(27, 0x02)}};
+         files.WriteRecords(writes, Durability::kSynced);
+       }},
+      {"hand-over files with the control record", handed,
+       [](PosixFileSystem& files) {
+         std::vector<FileRecord> writes = {{"DISF.DAT", Bytes(110, 0xF1)},
+                                           {"DISG.DAT", Bytes(40, 0xF2)},
+                                           {"DISH.DAT", Bytes(40, 0xF3)},
+                                           {"DISI.DAT", Bytes(44, 0xF4)},
+                                           {"OPNS.CTR", Bytes(27, 0x03)}};
+         files.WriteRecords(writes, Durability::kUnsynced);
+       }},
+      {"deletion of the data files", saved,
+       [](PosixFileSystem& files) {
+         const std::vector<std::string> names = {"DISA.DAT", "DISB.DAT", "DISC.DAT", "DISD.DAT"};
+         files.RemoveFiles(names);
+       }},
+  };
+}
+
+void Prepare(const WorkDir& dir, const Snapshot& files) {
+  for (const auto& [name, content] : files) dir.Write(name, content);
+}
+
+// Runs `action` on the directory in a child killed just before its disk call number
+// `kill_at`; returns whether it was killed there (false: it ended first).
+bool KilledAt(const WorkDir& dir, int kill_at,
+              const std::function<void(PosixFileSystem&)>& action) {
+  return InChild([&] {
+           PosixFileSystem files(dir.path());
+           int calls = 0;
+           files.before_disk_call = [&](std::string_view) {
+             if (calls++ == kill_at) ::raise(SIGKILL);
+           };
+           action(files);
+         }) == SIGKILL;
+}
+
+void Recover(const WorkDir& dir) { PosixFileSystem(dir.path()).RecoverInterruptedCommit(); }
+
+// The process is killed at every step of a save, then the next start recovers: the set
+// is all old or all new, and no temporary file or commit record is left. Where the kill
+// left a commit record, recovery itself is killed at each of its steps and run again.
+TEST(SetCommitTest, KilledAtEveryStepTheNextStartSeesAllOldOrAllNew) {
+  for (const SetSave& c : SetSaves()) {
+    SCOPED_TRACE(c.name);
+    WorkDir finished;
+    Prepare(finished, c.old_files);
+    PosixFileSystem all_new_files(finished.path());
+    c.save(all_new_files);
+    const Snapshot all_new = finished.Snapshot();
+    int old_outcomes = 0;
+    int new_outcomes = 0;
+    for (int kill_at = 0;; ++kill_at) {
+      SCOPED_TRACE("killed before disk call " + std::to_string(kill_at));
+      WorkDir dir;
+      Prepare(dir, c.old_files);
+      if (!KilledAt(dir, kill_at, c.save)) {
+        EXPECT_GT(kill_at, 4);
+        break;
+      }
+      bool committed = dir.Exists(kCommitRecordFile);
+      Recover(dir);
+      Snapshot outcome = dir.Snapshot();
+      ASSERT_TRUE(outcome == c.old_files || outcome == all_new);
+      (outcome == all_new ? new_outcomes : old_outcomes)++;
+      for (int recovery_kill_at = 0; committed; ++recovery_kill_at) {
+        WorkDir again;
+        Prepare(again, c.old_files);
+        ASSERT_TRUE(KilledAt(again, kill_at, c.save));
+        auto recover = [](PosixFileSystem& files) { files.RecoverInterruptedCommit(); };
+        if (!KilledAt(again, recovery_kill_at, recover)) break;
+        Recover(again);
+        EXPECT_EQ(again.Snapshot(), outcome) << "recovery killed at " << recovery_kill_at;
+      }
+    }
+    EXPECT_GT(old_outcomes, 0);
+    EXPECT_GT(new_outcomes, 0);
+  }
+}
+
+// SIGTERM at any step of a save is held back until the save is done.
+TEST(SetCommitTest, TerminationWaitsForTheSaveToFinish) {
+  for (const SetSave& c : SetSaves()) {
+    SCOPED_TRACE(c.name);
+    WorkDir finished;
+    Prepare(finished, c.old_files);
+    PosixFileSystem all_new_files(finished.path());
+    c.save(all_new_files);
+    for (int signal_at = 0;; ++signal_at) {
+      WorkDir dir;
+      Prepare(dir, c.old_files);
+      int ended_by = InChild([&] {
+        PosixFileSystem files(dir.path());
+        int calls = 0;
+        files.before_disk_call = [&](std::string_view) {
+          if (calls++ == signal_at) ::raise(SIGTERM);
+        };
+        c.save(files);
+        ::_exit(calls > signal_at ? 4 : 0);  // the signal was lost
+      });
+      if (ended_by == 0) break;
+      ASSERT_EQ(ended_by, SIGTERM) << "signal at disk call " << signal_at;
+      EXPECT_EQ(dir.Snapshot(), finished.Snapshot()) << "signal at disk call " << signal_at;
+    }
+  }
+}
+
+// A commit record that is not whole, or names anything but the stored files and their
+// temporary files, is discarded with every temporary file: nothing it names is renamed
+// or deleted.
+TEST(SetCommitTest, DamagedCommitRecordsAreDiscarded) {
+  // VICTIM stands for a file outside the directory.
+  const std::string kTestCases[] = {
+      // cut short before its last line
+      "KESTA COMMIT\nRENAME .DISA.DAT.a1b2c3 DISA.DAT\nRENAME .DISB.DAT.d4e5f6 DISB.DAT\n",
+      // a foreign target, a foreign file to rename or delete
+      "KESTA COMMIT\nRENAME .DISA.DAT.a1b2c3 DISA.DAT\nRENAME .DISB.DAT.d4e5f6 VICTIM\nEND\n",
+      "KESTA COMMIT\nRENAME VICTIM DISA.DAT\nEND\n",
+      "KESTA COMMIT\nDELETE VICTIM\nEND\n",
+      // a temporary file that is not the target's
+      "KESTA COMMIT\nRENAME .DISB.DAT.d4e5f6 DISA.DAT\nEND\n",
+      // a target twice
+      "KESTA COMMIT\nRENAME .DISA.DAT.a1b2c3 DISA.DAT\nDELETE DISA.DAT\nEND\n",
+      // empty, and longer than any record this program writes
+      "",
+      "KESTA COMMIT\n" + std::string(2000, '\n') + "END\n",
+  };
+  for (std::string record : kTestCases) {
+    SCOPED_TRACE(record.substr(0, 100));
+    WorkDir dir;
+    WorkDir outside;
+    outside.Write("VICTIM", {7});
+    const std::string victim = outside.PathOf("VICTIM");
+    for (size_t at = record.find("VICTIM"); at != std::string::npos;
+         at = record.find("VICTIM", at + victim.size())) {
+      record.replace(at, 6, victim);
+    }
+    dir.Write("DISA.DAT", Bytes(110, 0x11));
+    dir.Write("DISB.DAT", Bytes(40, 0x22));
+    dir.Write(".DISA.DAT.a1b2c3", Bytes(110, 0xA1));
+    dir.Write(".DISB.DAT.d4e5f6", Bytes(40, 0xB2));
+    dir.Write(".OPNS.CTR.zzzzzz", {1});  // a leftover that no record names
+    dir.Write(kCommitRecordFile, Bytes(record.begin(), record.end()));
+    Recover(dir);
+    EXPECT_EQ(dir.Snapshot(),
+              (Snapshot{{"DISA.DAT", Bytes(110, 0x11)}, {"DISB.DAT", Bytes(40, 0x22)}}));
+    EXPECT_EQ(outside.Snapshot(), (Snapshot{{"VICTIM", {7}}}));
+  }
+}
+
+// A whole record written before the crash is finished, and what lay beside it stays.
+TEST(SetCommitTest, AWholeCommitRecordIsFinished) {
+  WorkDir dir;
+  dir.Write("DISA.DAT", Bytes(110, 0x11));  // already renamed before the crash
+  dir.Write("DISB.DAT", Bytes(40, 0x22));
+  dir.Write("DISF.DAT", {6});
+  dir.Write("NOTES.TXT", {1});
+  dir.Write(".DISB.DAT.d4e5f6", Bytes(40, 0xB2));
+  dir.Write(".DISC.DAT.g7h8i9", Bytes(40, 0xC3));
+  CommitRecord record = {{".DISA.DAT.a1b2c3", "DISA.DAT"},
+                         {".DISB.DAT.d4e5f6", "DISB.DAT"},
+                         {".DISC.DAT.g7h8i9", "DISC.DAT"},
+                         {"", "DISF.DAT"}};
+  std::string text = EncodeCommitRecord(record);
+  dir.Write(kCommitRecordFile, Bytes(text.begin(), text.end()));
+  Recover(dir);
+  EXPECT_EQ(dir.Snapshot(), (Snapshot{{"DISA.DAT", Bytes(110, 0x11)},
+                                      {"DISB.DAT", Bytes(40, 0xB2)},
+                                      {"DISC.DAT", Bytes(40, 0xC3)},
+                                      {"NOTES.TXT", {1}}}));
 }
 
 }  // namespace

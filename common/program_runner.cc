@@ -45,7 +45,13 @@ int RunScreens(const ProgramInfo& info, const ProgramBody& body, const char* arg
   PosixIo io;
   Console console(io);
   PosixFileSystem files;
-  return RunAndReport(console, files, body, [&] { StartOther(io, info, argv0); });
+  auto recover_then_run = [&](Console& screen, FileSystem& working_files) {
+    // A save that a kill, crash or power cut cut short is finished or discarded before
+    // anything is read; a disk error here is reported like any other.
+    files.RecoverInterruptedCommit();
+    return body(screen, working_files);
+  };
+  return RunAndReport(console, files, recover_then_run, [&] { StartOther(io, info, argv0); });
 }
 
 }  // namespace

@@ -102,6 +102,22 @@ void ShowWaitMessage(Console& console, std::string_view message) {
 constexpr std::string_view kGettingData = "GETTING DATA FROM DATA FILES - WAIT FOR NEW SCREEN";
 constexpr std::string_view kSavingData = "SAVING DATA TO DATA FILES - WAIT FOR NEW SCREEN";
 
+// The saved files protect the user's analysis across a power cut; the hand-over files
+// only carry it across a visit to the help and questionnaire unit (file_system.h).
+Durability DurabilityOf(FileSet set) {
+  return set == FileSet::kSaved ? Durability::kSynced : Durability::kUnsynced;
+}
+
+// Stores `record` together with the files of `set` holding `data` (or, when `with_data`
+// is false, alone) as one save.
+void SaveWithRecord(FileSystem& files, const ControlRecord& record, FileSet set, bool with_data,
+                    const AnalysisData& data) {
+  std::vector<FileRecord> writes;
+  if (with_data) writes = EncodeDataFiles(data, set);
+  writes.push_back(ControlRecordFile(record));
+  files.WriteRecords(writes, DurabilityOf(set));
+}
+
 }  // namespace
 
 std::array<const char*, 4> DataFileNames(FileSet set) {
@@ -148,7 +164,7 @@ void ReadDataFiles(FileSystem& files, FileSet set, AnalysisData* data) {
 }
 
 void WriteDataFiles(FileSystem& files, FileSet set, const AnalysisData& data) {
-  files.WriteRecords(EncodeDataFiles(data, set));
+  files.WriteRecords(EncodeDataFiles(data, set), DurabilityOf(set));
 }
 
 void LoadSampleDataSet(AnalysisData* data) {
@@ -198,25 +214,29 @@ void LoadAtStart(Console& console, FileSystem& files, const ControlRecord& recor
   ReadDataFiles(files, FileSet::kSaved, data);
 }
 
-void SaveSavedFiles(Console& console, FileSystem& files, const ControlRecord& record,
-                    const AnalysisData& data) {
-  if (!IsRegular(record)) return;
-  console.Clear();
-  ShowWaitMessage(console, kSavingData);
-  WriteDataFiles(files, FileSet::kSaved, data);
+void SaveRecordAndSavedFiles(Console& console, FileSystem& files, const ControlRecord& record,
+                             const AnalysisData& data) {
+  bool with_data = IsRegular(record);
+  if (with_data) {
+    console.Clear();
+    ShowWaitMessage(console, kSavingData);
+  }
+  SaveWithRecord(files, record, FileSet::kSaved, with_data, data);
 }
 
-void SaveHandOverForQuestionnaire(Console& console, FileSystem& files, const ControlRecord& record,
+void SaveRecordAndHandOverForQuestionnaire(Console& console, FileSystem& files,
+                                           const ControlRecord& record, const AnalysisData& data) {
+  bool with_data = IsRegular(record) && IsCurrentVersusProposed(record);
+  if (with_data) {
+    console.Clear();
+    ShowWaitMessage(console, kSavingData);
+  }
+  SaveWithRecord(files, record, FileSet::kHandOver, with_data, data);
+}
+
+void SaveRecordAndHandOverForHelp(FileSystem& files, const ControlRecord& record,
                                   const AnalysisData& data) {
-  if (!IsRegular(record) || !IsCurrentVersusProposed(record)) return;
-  console.Clear();
-  ShowWaitMessage(console, kSavingData);
-  WriteDataFiles(files, FileSet::kHandOver, data);
-}
-
-void SaveHandOverForHelp(FileSystem& files, const ControlRecord& record, const AnalysisData& data) {
-  if (!IsRegular(record)) return;
-  WriteDataFiles(files, FileSet::kHandOver, data);
+  SaveWithRecord(files, record, FileSet::kHandOver, IsRegular(record), data);
 }
 
 void DeleteDataFiles(FileSystem& files, ControlRecord* record) {
@@ -225,9 +245,11 @@ void DeleteDataFiles(FileSystem& files, ControlRecord* record) {
     record->resume_code = kResumeIntroduction;
     RecordWrite(files, *record);
   }
+  std::vector<std::string> names;
   for (FileSet set : {FileSet::kSaved, FileSet::kHandOver}) {
-    for (const char* name : DataFileNames(set)) files.Remove(name);
+    for (const char* name : DataFileNames(set)) names.push_back(name);
   }
+  files.RemoveFiles(names);
 }
 
 }  // namespace kesta::module

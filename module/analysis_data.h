@@ -77,7 +77,7 @@ std::vector<FileRecord> EncodeDataFiles(const AnalysisData& data, FileSet set);
 void DecodeDataFiles(const std::array<Bytes, 4>& records, AnalysisData* data);
 
 // Reads the four files of `set` into *data (missing files are created empty and read as
-// zeros) and writes them as one atomic set.
+// zeros) and writes them as one set: the saved files synced, the hand-over files not.
 void ReadDataFiles(FileSystem& files, FileSet set, AnalysisData* data);
 void WriteDataFiles(FileSystem& files, FileSet set, const AnalysisData& data);
 
@@ -90,20 +90,25 @@ void LoadSampleDataSet(AnalysisData* data);
 void LoadAtStart(Console& console, FileSystem& files, const ControlRecord& record,
                  AnalysisData* data);
 
-// Saves the saved files with the saving message; regular mode only.
-void SaveSavedFiles(Console& console, FileSystem& files, const ControlRecord& record,
-                    const AnalysisData& data);
+// Stores `record` and, in regular mode, the saved files (with the saving message) as one
+// synced save: after a crash the saved analysis and the record that points to it are
+// both old or both new.
+void SaveRecordAndSavedFiles(Console& console, FileSystem& files, const ControlRecord& record,
+                             const AnalysisData& data);
 
-// Saves the hand-over files for questionnaire printing (with the saving message), in
-// regular mode and current versus proposed mode only.
-void SaveHandOverForQuestionnaire(Console& console, FileSystem& files, const ControlRecord& record,
+// Stores `record` and, in regular mode and current versus proposed mode only, the
+// hand-over files for questionnaire printing (with the saving message), as one save,
+// unsynced.
+void SaveRecordAndHandOverForQuestionnaire(Console& console, FileSystem& files,
+                                           const ControlRecord& record, const AnalysisData& data);
+
+// Stores `record` and, in regular mode, the hand-over files for help, without a message,
+// as one save, unsynced.
+void SaveRecordAndHandOverForHelp(FileSystem& files, const ControlRecord& record,
                                   const AnalysisData& data);
 
-// Saves the hand-over files for help, without a message; regular mode only.
-void SaveHandOverForHelp(FileSystem& files, const ControlRecord& record, const AnalysisData& data);
-
-// Deletes the eight data files. In regular mode with resume_code 1 it first stores
-// resume_code 0, so the restart that follows reads the saved files. In demonstration
+// Deletes the eight data files, as one set. In regular mode with resume_code 1 it first
+// stores resume_code 0, so the restart that follows reads the saved files. In demonstration
 // mode nothing is deleted: the sample set is not the user's data.
 void DeleteDataFiles(FileSystem& files, ControlRecord* record);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -343,6 +344,8 @@ TEST(AnalysisDataTest, FirstRegularStartCreatesTheSavedFilesEmpty) {
   EXPECT_EQ(data.reserved_text1, ReservedText{});
 }
 
+// Each save stores the record it is given, with the data files only where the mode
+// asks, as one save: synced for the saved files, unsynced for the hand-over files.
 TEST(AnalysisDataTest, SavesWriteOnlyWhereTheModeAsks) {
   enum class Save { kSaved, kQuestionnaire, kHelp };
   struct SaveCase {
@@ -350,62 +353,66 @@ TEST(AnalysisDataTest, SavesWriteOnlyWhereTheModeAsks) {
     Save save;
     ControlRecord record;
     const char* screen;
-    const char* first_file;  // nullptr: nothing written
+    bool with_data;
   };
   const SaveCase kTestCases[] = {
-      {"saved, regular", Save::kSaved, Record(4, 3, 2, 1), kSaving, "DISA.DAT"},
-      {"saved, regular, current vs proposed", Save::kSaved, Record(4, 3, 2, 2), kSaving,
-       "DISA.DAT"},
-      {"saved, demonstration", Save::kSaved, Record(0, 3, 2, 2), "", nullptr},
+      {"saved, regular", Save::kSaved, Record(4, 3, 2, 1), kSaving, true},
+      {"saved, regular, current vs proposed", Save::kSaved, Record(4, 3, 2, 2), kSaving, true},
+      {"saved, demonstration", Save::kSaved, Record(0, 3, 2, 2), "", false},
       {"questionnaire, regular, current vs proposed", Save::kQuestionnaire, Record(4, 1, 7, 2),
-       kSaving, "DISF.DAT"},
-      {"questionnaire, regular, current mode", Save::kQuestionnaire, Record(4, 1, 7, 1), "",
-       nullptr},
-      {"questionnaire, demonstration", Save::kQuestionnaire, Record(0, 1, 7, 2), "", nullptr},
-      {"help, regular, current mode", Save::kHelp, Record(4, 1, 0, 1), "", "DISF.DAT"},
-      {"help, regular, current vs proposed", Save::kHelp, Record(4, 1, 0, 2), "", "DISF.DAT"},
-      {"help, demonstration", Save::kHelp, Record(0, 1, 0, 2), "", nullptr},
+       kSaving, true},
+      {"questionnaire, regular, current mode", Save::kQuestionnaire, Record(4, 1, 7, 1), "", false},
+      {"questionnaire, demonstration", Save::kQuestionnaire, Record(0, 1, 7, 2), "", false},
+      {"help, regular, current mode", Save::kHelp, Record(4, 1, 0, 1), "", true},
+      {"help, regular, current vs proposed", Save::kHelp, Record(4, 1, 0, 2), "", true},
+      {"help, demonstration", Save::kHelp, Record(0, 1, 0, 2), "", false},
   };
   for (const SaveCase& c : kTestCases) {
+    SCOPED_TRACE(c.name);
     FakeFileSystem files;
     FakeIo io;
     Console console(io);
     AnalysisData data = Numbered();
     switch (c.save) {
       case Save::kSaved:
-        SaveSavedFiles(console, files, c.record, data);
+        SaveRecordAndSavedFiles(console, files, c.record, data);
         break;
       case Save::kQuestionnaire:
-        SaveHandOverForQuestionnaire(console, files, c.record, data);
+        SaveRecordAndHandOverForQuestionnaire(console, files, c.record, data);
         break;
       case Save::kHelp:
-        SaveHandOverForHelp(files, c.record, data);
+        SaveRecordAndHandOverForHelp(files, c.record, data);
         break;
     }
-    EXPECT_EQ(io.output(), c.screen) << c.name;
-    if (c.first_file == nullptr) {
-      EXPECT_TRUE(files.files.empty()) << c.name;
-      EXPECT_EQ(files.writes, 0) << c.name;
-      continue;
-    }
-    FileSet set = std::string(c.first_file) == "DISA.DAT" ? FileSet::kSaved : FileSet::kHandOver;
+    EXPECT_EQ(io.output(), c.screen);
+    FileSet set = c.save == Save::kSaved ? FileSet::kSaved : FileSet::kHandOver;
+    FakeFileSystem::Save expected_save{
+        {}, c.save == Save::kSaved ? Durability::kSynced : Durability::kUnsynced};
     std::map<std::string, Bytes> expected;
-    for (FileRecord& record : EncodeDataFiles(data, set)) expected[record.name] = record.record;
-    EXPECT_EQ(files.files, expected) << c.name;
-    EXPECT_EQ(files.writes, 1) << c.name;
+    if (c.with_data) {
+      for (FileRecord& record : EncodeDataFiles(data, set)) {
+        expected[record.name] = record.record;
+        expected_save.names.push_back(record.name);
+      }
+    }
+    auto stored = EncodeControlRecord(c.record);
+    expected["OPNS.CTR"] = Bytes(stored.begin(), stored.end());
+    expected_save.names.push_back("OPNS.CTR");
+    EXPECT_EQ(files.files, expected);
+    EXPECT_EQ(files.saves, std::vector<FakeFileSystem::Save>{expected_save});
   }
 }
 
 // Records the order of the file operations.
 class LoggingFileSystem : public FakeFileSystem {
  public:
-  void WriteRecords(std::span<const FileRecord> records) override {
+  void WriteRecords(std::span<const FileRecord> records, Durability durability) override {
     for (const FileRecord& record : records) log.push_back("write " + record.name);
-    FakeFileSystem::WriteRecords(records);
+    FakeFileSystem::WriteRecords(records, durability);
   }
-  void Remove(const std::string& name) override {
-    log.push_back("remove " + name);
-    FakeFileSystem::Remove(name);
+  void RemoveFiles(std::span<const std::string> names) override {
+    for (const std::string& name : names) log.push_back("remove " + name);
+    FakeFileSystem::RemoveFiles(names);
   }
   std::vector<std::string> log;
 };
@@ -453,6 +460,7 @@ TEST(AnalysisDataTest, DeleteDataFiles) {
       EXPECT_EQ(record, c.record) << c.name;
     }
     if (c.deletes) {
+      EXPECT_EQ(files.saves.back().names.size(), 8u) << c.name << ": one set";
       EXPECT_EQ(files.Exists("OTHER.DAT"), true) << c.name;
       EXPECT_EQ(files.files.size(), c.record_written ? 2u : 1u) << c.name;
     } else {

@@ -11,12 +11,12 @@ void ShowLoading(Module& m, std::string_view line) {
   m.console.Line(line);
 }
 
-// Stores what the help and questionnaire unit reads: it receives nothing in memory.
-void StoreRequest(Module& m, int request_code) {
+// Sets what the help and questionnaire unit reads from the stored record: it receives
+// nothing in memory. The record is stored with the hand-over files, as one save.
+void SetRequest(Module& m, int request_code) {
   m.record.request_code = request_code;
   m.record.program_code = kProgramHelpUnit;
   m.record.resume_code = kResumeHandOverData;
-  RecordWrite(m.files, m.record);
 }
 
 // Runs the unit, then restarts the module from the control record.
@@ -30,16 +30,16 @@ Screen RunUnitAndRestart(Module& m) {
 
 Screen OpenQuestionnairePrintMenu(Module& m) {
   ShowLoading(m, " -----  LOADING QUESTIONNAIRE PRINT MODULE, WAIT FOR NEW SCREEN  -----");
-  StoreRequest(m, kRequestQuestionnaire);
-  SaveHandOverForQuestionnaire(m.console, m.files, m.record, m.data);
+  SetRequest(m, kRequestQuestionnaire);
+  SaveRecordAndHandOverForQuestionnaire(m.console, m.files, m.record, m.data);
   return RunUnitAndRestart(m);
 }
 
 Screen OpenModuleHelpMenu(Module& m) {
   m.single_item = false;
   ShowLoading(m, "-------- LOADING HELP/TRAINING MODULE, WAIT FOR NEW SCREEN --------");
-  StoreRequest(m, kRequestHelp);
-  SaveHandOverForHelp(m.files, m.record, m.data);
+  SetRequest(m, kRequestHelp);
+  SaveRecordAndHandOverForHelp(m.files, m.record, m.data);
   return RunUnitAndRestart(m);
 }
 

@@ -54,6 +54,11 @@ TEST_F(ModuleHandOverTest, QuestionnaireInRegularProposedModeUsesTheHandOverFile
   EXPECT_EQ(stored.program_code, 9);
   EXPECT_EQ(stored.resume_code, 3);
   EXPECT_EQ(files.files["DISF.DAT"].size(), 110u);
+  // The record that marks the visit and the hand-over files are one save, unsynced: a
+  // crash cannot leave the record pointing at hand-over files of an earlier visit.
+  FakeFileSystem::Save visit{{"DISF.DAT", "DISG.DAT", "DISH.DAT", "DISI.DAT", "OPNS.CTR"},
+                             Durability::kUnsynced};
+  EXPECT_NE(std::find(files.saves.begin(), files.saves.end(), visit), files.saves.end());
 }
 
 TEST_F(ModuleHandOverTest, QuestionnaireInCurrentModeWritesAndReadsNoHandOverFile) {

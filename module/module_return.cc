@@ -3,10 +3,9 @@
 namespace kesta::module {
 namespace {
 
-// The record is stored, the return screen shown, and the main program started; every
-// change not saved before is lost with the module program.
+// The return screen is shown and the main program started; every change not saved
+// before is lost with the module program.
 Screen HandBack(Module& m) {
-  RecordWrite(m.files, m.record);
   m.console.Clear();
   m.console.BlankLines(3);
   m.console.Line("-----  RETURNING TO MAIN MENU, WAIT FOR NEW SCREEN  -----");
@@ -17,12 +16,15 @@ Screen HandBack(Module& m) {
 
 Screen ReturnNotSaving(Module& m) {
   m.record.resume_code = kResumeMainMenu;
+  RecordWrite(m.files, m.record);
   return HandBack(m);
 }
 
+// The record joins the save of the data files, so that no crash can leave one without
+// the other.
 Screen ReturnSaving(Module& m) {
   m.record.resume_code = kResumeMainMenu;
-  SaveSavedFiles(m.console, m.files, m.record, m.data);
+  SaveRecordAndSavedFiles(m.console, m.files, m.record, m.data);
   return HandBack(m);
 }
 

@@ -184,6 +184,10 @@ TEST_F(ModuleScreenTest, ChoiceFiveSavesInRegularModeOnly) {
   EXPECT_EQ(files.files["DISA.DAT"].size(), 110u);
   EXPECT_EQ(files.files["DISD.DAT"].size(), 44u);
   EXPECT_EQ(StoredRecord().resume_code, 3);
+  // The record that hands back joins the save: no crash can store one without the other.
+  FakeFileSystem::Save together{{"DISA.DAT", "DISB.DAT", "DISC.DAT", "DISD.DAT", "OPNS.CTR"},
+                                Durability::kSynced};
+  EXPECT_EQ(files.saves.back(), together);
 
   files = FakeFileSystem();
   io = FakeIo();
@@ -191,6 +195,7 @@ TEST_F(ModuleScreenTest, ChoiceFiveSavesInRegularModeOnly) {
   screens = Run({"5"});
   EXPECT_EQ(io.output().find("SAVING DATA"), std::string::npos);
   EXPECT_FALSE(files.Exists("DISA.DAT"));
+  EXPECT_EQ(files.saves.back(), (FakeFileSystem::Save{{"OPNS.CTR"}, Durability::kSynced}));
   EXPECT_EQ(screens.back(), "\n\n\n-----  RETURNING TO MAIN MENU, WAIT FOR NEW SCREEN  -----\n");
 }
 

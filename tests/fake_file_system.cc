@@ -17,19 +17,23 @@ Bytes FakeFileSystem::ReadRecord(const std::string& name, size_t size) {
   return data;
 }
 
-void FakeFileSystem::WriteRecords(std::span<const FileRecord> writes_to_do) {
+void FakeFileSystem::WriteRecords(std::span<const FileRecord> writes_to_do, Durability durability) {
   MaybeFail();
+  Save save{{}, durability};
   for (const FileRecord& write : writes_to_do) {
     Bytes& content = files[write.name];
     if (content.size() < write.record.size()) content.resize(write.record.size());
     std::copy(write.record.begin(), write.record.end(), content.begin());
+    save.names.push_back(write.name);
   }
   ++writes;
+  saves.push_back(save);
 }
 
-void FakeFileSystem::Remove(const std::string& name) {
+void FakeFileSystem::RemoveFiles(std::span<const std::string> names) {
   MaybeFail();
-  files.erase(name);
+  for (const std::string& name : names) files.erase(name);
+  saves.push_back({{names.begin(), names.end()}, Durability::kSynced});
 }
 
 }  // namespace kesta

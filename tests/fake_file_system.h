@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "common/file_system.h"
 
@@ -14,15 +15,24 @@ namespace kesta {
 class FakeFileSystem : public FileSystem {
  public:
   Bytes ReadRecord(const std::string& name, size_t size) override;
-  void WriteRecords(std::span<const FileRecord> writes) override;
-  void Remove(const std::string& name) override;
+  void WriteRecords(std::span<const FileRecord> writes, Durability durability) override;
+  void RemoveFiles(std::span<const std::string> names) override;
 
   void FailWith(std::string error_text) { error_text_ = std::move(error_text); }
 
   bool Exists(const std::string& name) const { return files.count(name) > 0; }
 
+  // One save: the files it wrote (or deleted), in order, and whether it was synced.
+  struct Save {
+    std::vector<std::string> names;
+    Durability durability;
+
+    bool operator==(const Save&) const = default;
+  };
+
   std::map<std::string, Bytes> files;
-  int writes = 0;  // WriteRecords calls that succeeded
+  int writes = 0;           // WriteRecords calls that succeeded
+  std::vector<Save> saves;  // every WriteRecords and RemoveFiles call that succeeded
 
  private:
   void MaybeFail() const;

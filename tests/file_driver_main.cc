@@ -8,7 +8,8 @@
 //                                         with FAIL_AFTER, the save fails after that
 //                                         many temporary files, before any rename
 //
-// It ends like the programs: a disk failure shows its text and "Hit any key to return
+// Like the programs, it first finishes or discards a save that was cut short, and it
+// ends like them: a disk failure shows its text and "Hit any key to return
 // to system" and ends with status 1.
 #include <cstdio>
 #include <cstdlib>
@@ -37,7 +38,7 @@ kesta::Outcome WriteSet(kesta::PosixFileSystem& files, int fail_after) {
                                         {"DISB.DAT", kesta::Bytes(40, 'B')},
                                         {"DISC.DAT", kesta::Bytes(40, 'C')},
                                         {"DISD.DAT", kesta::Bytes(44, 'D')}};
-  files.WriteRecords(set);
+  files.WriteRecords(set, kesta::Durability::kSynced);
   return kesta::Outcome::kExit;
 }
 

@@ -1,17 +1,25 @@
 // Disk faults through the real file layer: the test driver and TAVORINM run on a
-// working directory that is read-only, holds write-protected files, sits on a full
-// file system or is interrupted in the middle of a set save. Whatever happens, every
+// working directory that is read-only, holds write-protected files or odd files in place
+// of stored files, sits on a full file system or is interrupted in the middle of a set
+// save. Whatever happens, every
 // file that was there before is byte for byte the same afterwards and no temporary file
 // is left behind.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "common/commit_record.h"
 #include "common/control_record.h"
 #include "tests/e2e_harness.h"
 #include "tests/fault_support.h"
@@ -80,6 +88,16 @@ TEST(FileFaultTest, UnprivilegedWritesFailAndChangeNothing) {
       {"record onto a read-only file", "record",
        [](const WorkDir& dir) {
          dir.Write("OPNS.CTR", kOldRecord);
+         GiveTo(dir, "OPNS.CTR", kNobody, 0444);
+       },
+       "Permission denied"},
+      {"unchanged record onto a read-only file", "record",
+       [](const WorkDir& dir) {
+         ControlRecord same;
+         same.request_code = 2;
+         same.module_mode = 1;
+         auto encoded = EncodeControlRecord(same);
+         dir.Write("OPNS.CTR", Bytes(encoded.begin(), encoded.end()));
          GiveTo(dir, "OPNS.CTR", kNobody, 0444);
        },
        "Permission denied"},
@@ -201,6 +219,68 @@ TEST(FileFaultTest, WritesKeepTheOldTailAndProtection) {
   EXPECT_EQ(ModeOf(dir.PathOf("OPNS.CTR")), 0640u);
 }
 
+// A save cut short after its commit record was complete: DISA.DAT already replaced,
+// DISB.DAT still waiting in its temporary file, and a temporary file that an earlier
+// kill left behind.
+void WriteInterruptedSave(const WorkDir& dir) {
+  WriteOldSet(dir);
+  dir.Write("DISA.DAT", Bytes(110, 'A'));
+  dir.Write(".DISB.DAT.b2B2b2", Bytes(40, 'B'));
+  dir.Write(".OPNS.CTR.o1O1o1", kOldRecord);
+  CommitRecord record = {{".DISA.DAT.a1A1a1", "DISA.DAT"}, {".DISB.DAT.b2B2b2", "DISB.DAT"}};
+  std::string text = EncodeCommitRecord(record);
+  dir.Write(kCommitRecordFile, Bytes(text.begin(), text.end()));
+}
+
+// Each program finishes the save at its start, before it reads a file.
+TEST(FileFaultTest, EveryStartFinishesAnInterruptedSave) {
+  for (const std::string& program : {e2e::MainProgram(), e2e::ModuleProgram()}) {
+    SCOPED_TRACE(program);
+    WorkDir dir;
+    WriteInterruptedSave(dir);
+    RunResult result = e2e::Run(program, dir, {});
+    EXPECT_EQ(result.status, 3);  // the end of input at the first prompt
+    EXPECT_EQ(dir.Read("DISA.DAT"), Bytes(110, 'A'));
+    EXPECT_EQ(dir.Read("DISB.DAT"), Bytes(40, 'B'));
+    EXPECT_EQ(dir.Read("DISC.DAT"), Bytes(45, 0x33));
+    for (const std::string& name : dir.Files()) EXPECT_NE(name[0], '.') << name << " left";
+  }
+}
+
+// Recovery that cannot change the directory reports the disk error and changes nothing.
+TEST(FileFaultTest, RecoveryInAReadOnlyDirectoryChangesNothing) {
+  KESTA_NEEDS_ROOT();
+  struct RecoveryCase {
+    const char* name;
+    void (*prepare)(const WorkDir&);
+  };
+  const RecoveryCase kTestCases[] = {
+      {"an interrupted save", WriteInterruptedSave},
+      {"a temporary file alone",
+       [](const WorkDir& dir) {
+         WriteOldSet(dir);
+         dir.Write(".DISD.DAT.d4D4d4", Bytes(44, 'D'));
+       }},
+  };
+  for (const RecoveryCase& c : kTestCases) {
+    for (const std::string& program : {Installed::Get().main(), Installed::Get().module()}) {
+      SCOPED_TRACE(std::string(c.name) + ", " + program);
+      WorkDir dir;
+      c.prepare(dir);
+      for (const std::string& name : dir.Files()) GiveTo(dir, name, kNobody, 0666);
+      ::chmod(dir.path().c_str(), 0555);
+      auto before = dir.Snapshot();
+      RunOptions options;
+      options.uid = kNobody;
+      RunResult result = e2e::Run(program, dir, {}, options);
+      EXPECT_FALSE(result.timed_out);
+      EXPECT_EQ(result.status, 1);
+      EXPECT_EQ(result.output, FatalScreen("Permission denied"));
+      EXPECT_EQ(dir.Snapshot(), before);
+    }
+  }
+}
+
 // The module reads the control record and, in regular mode, the saved files. Reads
 // open for writing, so a write-protected file is the fatal "Permission denied" already
 // at the start.
@@ -239,6 +319,125 @@ TEST(FileFaultTest, ModuleStartedOnWriteProtectedFiles) {
     EXPECT_EQ(result.output, c.screen);
     EXPECT_EQ(dir.Snapshot(), before);
     EXPECT_EQ(ModeOf(dir.PathOf(c.protected_file)), 0444u);
+  }
+}
+
+// What lies in place of a stored file. `outside` is a directory elsewhere, where
+// nothing may appear.
+struct OddFile {
+  const char* name;
+  void (*make)(const std::string& path, const WorkDir& outside);
+};
+
+void MakeSocket(const std::string& path, const WorkDir&) {
+  int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(path.size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, path.c_str());
+  ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  ::close(fd);
+}
+
+const OddFile kOddFiles[] = {
+    {"a FIFO", [](const std::string& path, const WorkDir&) { ::mkfifo(path.c_str(), 0666); }},
+    {"a link to /dev/zero",
+     [](const std::string& path, const WorkDir&) { ::symlink("/dev/zero", path.c_str()); }},
+    {"a dangling link",
+     [](const std::string& path, const WorkDir& outside) {
+       ::symlink(outside.PathOf("CREATED").c_str(), path.c_str());
+     }},
+    {"a directory", [](const std::string& path, const WorkDir&) { ::mkdir(path.c_str(), 0777); }},
+    {"a socket", MakeSocket},
+    {"a 65 KiB file",
+     [](const std::string& path, const WorkDir&) {
+       std::ofstream(path).close();
+       std::filesystem::resize_file(path, 65 * 1024);
+     }},
+};
+
+// Every entry of `dir` with its kind, and the bytes of the regular files only: reading
+// a FIFO or a device would wait or never end.
+std::map<std::string, std::string> Listing(const WorkDir& dir) {
+  std::map<std::string, std::string> listing;
+  for (const std::string& name : dir.Files()) {
+    struct stat info;
+    ::lstat(dir.PathOf(name).c_str(), &info);
+    if (S_ISREG(info.st_mode)) {
+      Bytes content = dir.Read(name);
+      listing[name] = "file " + std::string(content.begin(), content.end());
+    } else {
+      listing[name] = "kind " + std::to_string(info.st_mode & S_IFMT);
+    }
+  }
+  return listing;
+}
+
+// A stored file that is not a regular file of ours, met by the module's start (a load)
+// and by a save: the error shows at once, and nothing changes, here or elsewhere.
+TEST(FileFaultTest, OddFilesInPlaceOfStoredFilesAreAccessErrors) {
+  const std::string kGetting = "\f\n\n\nGETTING DATA FROM DATA FILES - WAIT FOR NEW SCREEN\n";
+  struct Use {
+    const char* file;
+    bool load;  // the module's start, else the driver's save
+    std::string screen_before;
+  };
+  const Use kUses[] = {
+      {"OPNS.CTR", true, ""},
+      {"DISB.DAT", true, kGetting},
+      {"OPNS.CTR", false, ""},
+      {"DISB.DAT", false, ""},
+  };
+  for (const OddFile& odd : kOddFiles) {
+    for (const Use& use : kUses) {
+      SCOPED_TRACE(std::string(odd.name) + " as " + use.file + (use.load ? ", load" : ", save"));
+      WorkDir dir;
+      WorkDir outside;
+      ControlRecord record;
+      record.request_code = 2;
+      record.run_mode = kRegularMode;
+      record.module_mode = kCurrentMode;
+      record.resume_code = 3;
+      auto encoded = EncodeControlRecord(record);
+      dir.Write("OPNS.CTR", Bytes(encoded.begin(), encoded.end()));
+      WriteOldSet(dir);
+      std::string path = dir.PathOf(use.file);
+      ::unlink(path.c_str());
+      odd.make(path, outside);
+      auto before = Listing(dir);
+      auto started = std::chrono::steady_clock::now();
+      const char* save = use.file == std::string("OPNS.CTR") ? "record" : "set";
+      RunResult result =
+          use.load ? e2e::Run(e2e::ModuleProgram(), dir, {}) : RunDriver(dir, {save});
+      auto elapsed = std::chrono::steady_clock::now() - started;
+      EXPECT_FALSE(result.timed_out);
+      EXPECT_LT(elapsed, std::chrono::seconds(1));
+      EXPECT_EQ(result.status, 1);
+      EXPECT_EQ(result.output, use.screen_before + FatalScreen("Path/File access error"));
+      EXPECT_EQ(Listing(dir), before);
+      EXPECT_EQ(outside.Files(), std::vector<std::string>{});
+    }
+  }
+}
+
+// A save by another user (root here) keeps the owner, group and permission bits of the
+// files it replaces.
+TEST(FileFaultTest, SavesKeepTheOwner) {
+  KESTA_NEEDS_ROOT();
+  WorkDir dir;
+  dir.Write("OPNS.CTR", kOldRecord);
+  WriteOldSet(dir);
+  for (const std::string& name : dir.Files()) GiveTo(dir, name, kNobody, 0640);
+  EXPECT_EQ(RunDriver(dir, {"record"}).status, 0);
+  EXPECT_EQ(RunDriver(dir, {"set"}).status, 0);
+  EXPECT_EQ(dir.Read("DISA.DAT"), Bytes(110, 'A'));  // saved, not left alone
+  for (const std::string& name : dir.Files()) {
+    struct stat info;
+    ASSERT_EQ(::stat(dir.PathOf(name).c_str(), &info), 0) << name;
+    EXPECT_EQ(info.st_uid, static_cast<uid_t>(kNobody)) << name;
+    EXPECT_EQ(info.st_gid, static_cast<gid_t>(kNobody)) << name;
+    EXPECT_EQ(info.st_mode & 07777, 0640u) << name;
   }
 }
 

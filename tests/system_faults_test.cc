@@ -117,18 +117,15 @@ const PermissionCase kPermissionCases[] = {
      {"5"},
      kGettingData + FatalScreen("Permission denied"),
      nullptr},
-    // The help visit stores its request, then cannot write the hand-over files.
+    // The help visit stores its request with the hand-over files, as one save: it cannot
+    // write DISF.DAT, so it stores nothing.
     {"module, read-only DISF.DAT at the help visit",
      Program::kModule,
      [](const WorkDir& dir) { GiveTo(dir, "DISF.DAT", kNobody, 0444); },
      {"2", "J2", "1800", "5"},  // edit menu item 5
      "\n\n\n-------- LOADING HELP/TRAINING MODULE, WAIT FOR NEW SCREEN --------\n" +
          FatalScreen("Permission denied"),
-     [](ControlRecord* record) {
-       record->request_code = 0;
-       record->program_code = 9;
-       record->resume_code = 1;
-     }},
+     nullptr},
 };
 
 TEST(PermissionFaultTest, WriteProtectedPlacesStopTheProgramsAndKeepEveryFile) {

@@ -1,0 +1,123 @@
+#ifndef KESTA_COMMON_FILE_OPS_H_
+#define KESTA_COMMON_FILE_OPS_H_
+
+// Building blocks of the file layer (file_system.h): descriptors, whole reads and
+// writes, the working directory's changing calls, and the commit of a set of changes.
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/file_system.h"
+
+namespace kesta::file_ops {
+
+// Throws the FatalError of `error_number` (DiskErrorText).
+[[noreturn]] void Fail(int error_number);
+
+// Closes a descriptor when it goes out of scope.
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd();
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  // Closes now and reports whether the close succeeded.
+  bool Close();
+  // Hands the descriptor over: it is no longer closed here.
+  int Release() {
+    int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
+
+ private:
+  int fd_;
+};
+
+// Reads at most `limit` bytes of `fd`, from its current offset.
+Bytes ReadUpTo(int fd, size_t limit);
+
+// Holds back the signals that would end the program (SIGTERM, SIGHUP, SIGQUIT) while it
+// lives; one that arrived meanwhile takes effect when it ends.
+class SignalsHeld {
+ public:
+  SignalsHeld();
+  ~SignalsHeld();
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
+// Opens stored file `path` with `flags` and returns its descriptor, with *info its
+// status. It never follows a symbolic link, never waits (a FIFO) and never takes a
+// terminal; anything but a regular file is "Path/File access error", as is a file that
+// cannot be opened for what it is (a socket). Without O_CREAT, a file that does not
+// exist gives -1 (errno ENOENT).
+int OpenStored(const std::string& path, int flags, struct stat* info);
+
+// Fails with "Path/File access error" when a stored file of `size` bytes is too large to
+// be one of KESTA's (kMaxStoredFileSize).
+void CheckStoredSize(off_t size);
+
+using CallSeam = std::function<void(std::string_view call)>;
+
+// The working directory. Each call that changes the disk is first announced to the test
+// seam; every failure throws the disk error.
+class Directory {
+ public:
+  Directory(std::string path, const CallSeam& seam) : path_(std::move(path)), seam_(seam) {}
+
+  std::string PathOf(std::string_view name) const { return path_ + "/" + std::string(name); }
+  const std::string& path() const { return path_; }
+  void Announce(std::string_view call) const;
+
+  // Fails as a save would when the directory takes no new file, even for a save whose
+  // files are all unchanged.
+  void CheckWritable() const;
+  // Creates a new file from the temporary name template `*name` (TemporaryTemplate) and
+  // returns its descriptor; *name becomes the file's name.
+  int CreateTemporary(std::string* name) const;
+  // Writes all of `data` to `fd`, then syncs it when `sync`.
+  void WriteFile(int fd, const Bytes& data, bool sync) const;
+  void Rename(std::string_view from, std::string_view to) const;
+  // Deletes `name`; a file that does not exist is skipped.
+  void Delete(std::string_view name) const;
+  // Syncs the directory itself: its names, as renamed and deleted, reach the disk.
+  void Sync() const;
+
+ private:
+  std::string path_;
+  const CallSeam& seam_;
+};
+
+// One change of a save: file `name` gets `content` (with permission bits `mode`, and
+// the owner and group of the file it replaces, where there was one), or, without content,
+// is deleted.
+struct Change {
+  std::string name;
+  std::optional<Bytes> content;
+  mode_t mode = 0;
+  std::optional<uid_t> owner;
+  std::optional<gid_t> group;
+};
+
+// Makes `changes` as one set, by the protocol of file_system.h. `fail_after_temporary_files`
+// is PosixFileSystem's test seam.
+void CommitChanges(const Directory& directory, const std::vector<Change>& changes,
+                   Durability durability, int fail_after_temporary_files);
+
+// RecoverInterruptedCommit of PosixFileSystem.
+void RecoverCommit(const Directory& directory);
+
+}  // namespace kesta::file_ops
+
+#endif  // KESTA_COMMON_FILE_OPS_H_
