@@ -27,7 +27,7 @@ void StoreRequest(Module& m, int request_code) {
 Screen RunUnitAndRestart(Module& m) {
   help::RunHelpAndQuestionnaireScreens(m.console, m.files);
   m.console.Clear();
-  return Screen::kStart;
+  return Screen::kRestartAfterVisit;
 }
 
 }  // namespace
