@@ -1,11 +1,12 @@
 #include "common/program_runner.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 #include "common/posix_io.h"
 #include "common/program_end.h"
@@ -24,10 +25,17 @@ void ShowStopMessage(Console& console, const std::string& text) {
   console.Line();
 }
 
+// The path of the running executable; `argv0` when the system cannot tell.
 std::string SelfPath(const char* argv0) {
-  std::error_code error;
-  auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string(argv0) : path.string();
+  char path[PATH_MAX];
+  ssize_t length = ::readlink("/proc/self/exe", path, sizeof path);
+  if (length <= 0 || static_cast<size_t>(length) >= sizeof path) return argv0;
+  return std::string(path, static_cast<size_t>(length));
+}
+
+bool IsRegularFile(const std::string& path) {
+  struct stat status;
+  return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 // Starts the other program in place of this one. Returns only on failure.
@@ -68,10 +76,12 @@ int RunAndReport(Console& console, FileSystem& files, const ProgramBody& body,
 }
 
 std::string FindProgram(const std::string& name, const std::string& self) {
-  std::error_code error;
-  if (std::filesystem::is_regular_file(name, error)) return "./" + name;
-  auto beside = std::filesystem::path(self).parent_path() / name;
-  if (!self.empty() && std::filesystem::is_regular_file(beside, error)) return beside.string();
+  const size_t slash = self.rfind('/');
+  if (slash != std::string::npos) {
+    std::string beside = self.substr(0, slash + 1) + name;
+    if (IsRegularFile(beside)) return beside;
+  }
+  if (IsRegularFile(name)) return "./" + name;
   return "";
 }
 

@@ -36,8 +36,9 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
 int RunAndReport(Console& console, FileSystem& files, const ProgramBody& body,
                  const std::function<void()>& start_other);
 
-// The path of program `name`: in the working directory, else beside the running
-// executable `self`. Empty when neither exists.
+// The path of program `name`: beside the running executable `self` (when `self` names a
+// directory), else in the working directory. Empty when neither holds it. Beside our own
+// first, so a program of that name planted in a client's directory is not run.
 std::string FindProgram(const std::string& name, const std::string& self);
 
 }  // namespace kesta
