@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/directory_lock.h"
 #include "common/posix_io.h"
 #include "common/program_end.h"
 
@@ -38,22 +39,35 @@ bool IsRegularFile(const std::string& path) {
   return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-// Starts the other program in place of this one. Returns only on failure.
-void StartOther(PosixIo& io, const ProgramInfo& info, const char* argv0) {
+// Starts the other program in place of this one, passing the directory lock on to it.
+// Returns only on failure, with the lock kept.
+void StartOther(PosixIo& io, const ProgramInfo& info, const char* argv0, DirectoryLock& lock) {
   std::string path = FindProgram(info.other_program, SelfPath(argv0));
   if (path.empty()) throw FatalError("File not found");
   io.Flush();
   char* args[] = {const_cast<char*>(info.other_program), nullptr};
+  lock.PassOnAtExec();
   ::execv(path.c_str(), args);
-  throw FatalError(errno == ENOENT ? "File not found" : "Path/File access error");
+  const int error = errno;
+  lock.KeepAfterFailedExec();
+  throw FatalError(error == ENOENT ? "File not found" : "Path/File access error");
+}
+
+// The one line a copy started while another runs in the directory shows before it ends.
+int RefuseSecondCopy(const ProgramInfo& info) {
+  std::fprintf(stderr, "%s: KESTA is already running in this directory\n", info.name);
+  return kExitFatal;
 }
 
 int RunScreens(const ProgramInfo& info, const ProgramBody& body, const char* argv0) {
+  // First of all the working directory's lock: a copy that refuses has touched nothing.
+  DirectoryLock lock = DirectoryLock::Take();
+  if (lock.state() == DirectoryLock::State::kHeldByOther) return RefuseSecondCopy(info);
   InstallSignalHandlers();
   PosixIo io;
   Console console(io);
   PosixFileSystem files;
-  return RunAndReport(console, files, body, [&] { StartOther(io, info, argv0); });
+  return RunAndReport(console, files, body, [&] { StartOther(io, info, argv0, lock); });
 }
 
 }  // namespace

@@ -26,6 +26,9 @@ using ProgramBody = std::function<Outcome(Console&, FileSystem&)>;
 // status 0 after the normal exit, 1 after a fatal error (error text, then "Hit any key to
 // return to system"), 2 for a bad command line, 3 at end of input, 130 after the break
 // key. On kStartOtherProgram the other program replaces this one (execv).
+// First of all it takes the working directory's lock (common/directory_lock.h): a copy
+// started while another runs there writes one line to standard error and ends with
+// status 1, having touched nothing.
 int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body);
 
 // The part of RunProgram that does not touch the process: runs `body` on `console` and
