@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -172,23 +173,23 @@ TEST(OneCopyTest, NoCopyGetsInWhileTheSessionHandsOver) {
     }
     return session_status >= 0;
   };
-  int attempts = 0;
-  std::vector<std::string> got_in;
-  for (; !session_ended() && attempts < 2000; ++attempts) {
-    const bool main_program = attempts % 2 == 0;
-    RunResult second = e2e::Run(main_program ? e2e::MainProgram() : e2e::ModuleProgram(), dir, {});
-    // A copy started after the session has ended may run; one started before must refuse.
-    if (second.status != 1 && !session_ended()) {
-      got_in.push_back(std::to_string(second.status) + ": " + second.output.substr(0, 80));
-    }
+  // The status of each copy started while the session had not been seen to end.
+  std::vector<int> copies;
+  while (!session_ended() && copies.size() < 2000) {
+    const bool main_program = copies.size() % 2 == 0;
+    copies.push_back(
+        e2e::Run(main_program ? e2e::MainProgram() : e2e::ModuleProgram(), dir, {}).status);
   }
   if (!session_ended()) {
     ::kill(session, SIGKILL);
     ::waitpid(session, nullptr, 0);
   }
-  EXPECT_EQ(session_status, 0);
-  EXPECT_EQ(got_in, std::vector<std::string>{});
-  EXPECT_GE(attempts, 10) << "the session ended before the copies could race it";
+  EXPECT_EQ(session_status, 0) << "a copy got in and the session's next program refused";
+  // The last copies may have started after the session's last program had ended; every
+  // copy before the last one that refused ran beside the session.
+  const auto last_refusal = std::find(copies.rbegin(), copies.rend(), 1).base();
+  EXPECT_EQ(std::count(copies.begin(), last_refusal, 1), last_refusal - copies.begin());
+  EXPECT_GE(last_refusal - copies.begin(), 10) << "the session ended before the race began";
 }
 
 // A print command that leaves a child running after it: the child holds no descriptor
