@@ -26,6 +26,9 @@ using ProgramBody = std::function<Outcome(Console&, FileSystem&)>;
 // status 0 after the normal exit, 1 after a fatal error (error text, then "Hit any key to
 // return to system"), 2 for a bad command line, 3 at end of input, 130 after the break
 // key. On kStartOtherProgram the other program replaces this one (execv).
+// First of all it takes the working directory's lock (common/directory_lock.h): a copy
+// started while another runs there writes one line to standard error and ends with
+// status 1, having touched nothing.
 int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body);
 
 // The part of RunProgram that does not touch the process: runs `body` on `console` and
@@ -36,8 +39,9 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody
 int RunAndReport(Console& console, FileSystem& files, const ProgramBody& body,
                  const std::function<void()>& start_other);
 
-// The path of program `name`: in the working directory, else beside the running
-// executable `self`. Empty when neither exists.
+// The path of program `name`: beside the running executable `self` (when `self` names a
+// directory), else in the working directory. Empty when neither holds it. Beside our own
+// first, so a program of that name planted in a client's directory is not run.
 std::string FindProgram(const std::string& name, const std::string& self);
 
 }  // namespace kesta

@@ -13,6 +13,7 @@ constexpr char kUsage[] =
     "It keeps its files there: OPNS.CTR (control record), DISA.DAT to DISD.DAT (saved\n"
     "analysis) and DISF.DAT to DISI.DAT (hand-over files). The planning module\n"
     "TAVORINM is started from the main menu and hands back when you leave it.\n"
+    "One copy of KESTA runs per working directory: another started there refuses.\n"
     "Printing goes to the file or device named by KESTA_PRINTER (a value starting\n"
     "with '|' is a command that takes each print job), or to LPT1.PRN when it is unset.\n";
 

@@ -23,7 +23,7 @@ void SetRequest(Module& m, int request_code) {
 Screen RunUnitAndRestart(Module& m) {
   help::RunHelpAndQuestionnaireScreens(m.console, m.files);
   m.console.Clear();
-  return Screen::kStart;
+  return Screen::kRestartAfterVisit;
 }
 
 }  // namespace

@@ -81,5 +81,51 @@ TEST_F(ModuleHandOverTest, DemonstrationQuestionnaireWritesNoFile) {
   EXPECT_EQ(StoredRecord().request_code, 7);
 }
 
+// A module process never holds the data set of a visit made by an earlier process: found
+// at its start, resume_code 1 was left by a visit that a crash cut short. The saved
+// analysis is loaded and shown, and option 5 stores it back as it was.
+TEST_F(ModuleHandOverTest, StartAfterAVisitCutShortShowsAndKeepsTheSavedAnalysis) {
+  struct CutShortCase {
+    const char* name;
+    int request_code;
+    int module_mode;
+  };
+  const CutShortCase kTestCases[] = {
+      {"help, current versus proposed", 0, kCurrentVersusProposedMode},
+      {"help, current mode", 0, kCurrentMode},
+      {"questionnaires, current versus proposed", 7, kCurrentVersusProposedMode},
+  };
+  for (const CutShortCase& c : kTestCases) {
+    SCOPED_TRACE(c.name);
+    files = FakeFileSystem();
+    StoreRecord(kRegularMode, c.module_mode);
+    StoreSavedData(Data());
+    Run({"5"});  // saved once as option 5 saves it
+    const auto saved = files.files;
+    io = FakeIo();
+    ControlRecord record = StoredRecord();
+    record.request_code = c.request_code;
+    record.program_code = 9;
+    record.resume_code = 1;
+    RecordWrite(files, record);
+    AnalysisData other;
+    other.current.j1 = other.proposed.j1 = 7777;
+    WriteDataFiles(files, FileSet::kHandOver, other);
+
+    auto screens = Run({"5"});
+    ASSERT_GE(screens.size(), 2u);
+    EXPECT_EQ(screens[0], "\n\n\nGETTING DATA FROM DATA FILES - WAIT FOR NEW SCREEN\n");
+    const size_t desired = screens[1].find("DESIRED INCOME PER MONTH:");
+    ASSERT_NE(desired, std::string::npos) << screens[1];
+    const std::string line = screens[1].substr(desired, screens[1].find('\n', desired) - desired);
+    EXPECT_NE(line.find(" 5,000.00"), std::string::npos) << line;
+    EXPECT_EQ(line.find("7,777.00"), std::string::npos) << line;
+    for (const char* name : {"DISA.DAT", "DISB.DAT", "DISC.DAT", "DISD.DAT"}) {
+      EXPECT_EQ(files.files[name], saved.at(name)) << name;
+    }
+    EXPECT_EQ(StoredRecord().resume_code, 3);
+  }
+}
+
 }  // namespace
 }  // namespace kesta::module

@@ -9,6 +9,8 @@ Screen RunScreen(Screen screen, Module& m) {
   switch (screen) {
     case Screen::kStart:
       return RunStartSequence(m);
+    case Screen::kRestartAfterVisit:
+      return RunRestartAfterVisit(m);
     case Screen::kResumeAfterCancel:
       return RunResumeAfterCancel(m);
     case Screen::kModuleScreen:

@@ -14,14 +14,25 @@ Screen FinishStart(Module& m) {
   return Screen::kModuleScreen;
 }
 
-}  // namespace
-
-Screen RunStartSequence(Module& m) {
+// Steps 1 to 3: the record, the sample set in demonstration mode, the load at start as
+// `load_record` decides.
+Screen Start(Module& m, bool after_visit) {
   m.record = RecordRead(m.files);
   if (!m.regular()) LoadSampleDataSet(&m.data);
-  LoadAtStart(m.console, m.files, m.record, &m.data);
+  ControlRecord load_record = m.record;
+  // A visit to the help and questionnaire screens runs in this process and restarts the
+  // module in it, with its data set. Stored at a process's start, resume_code 1 is left by
+  // a visit cut short, whose data set died with it: the saved files are loaded instead.
+  if (!after_visit && load_record.resume_code == 1) load_record.resume_code = 3;
+  LoadAtStart(m.console, m.files, load_record, &m.data);
   return FinishStart(m);
 }
+
+}  // namespace
+
+Screen RunStartSequence(Module& m) { return Start(m, /*after_visit=*/false); }
+
+Screen RunRestartAfterVisit(Module& m) { return Start(m, /*after_visit=*/true); }
 
 Screen RunResumeAfterCancel(Module& m) { return FinishStart(m); }
 

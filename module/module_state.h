@@ -14,7 +14,8 @@ namespace kesta::module {
 // self-contained dialogue) and returns the next screen; RunModule loops over them, so no
 // screen ever calls the screen that called it.
 enum class Screen {
-  kStart,                   // start sequence: module start and module restart
+  kStart,                   // start sequence: module start, restart after a deletion
+  kRestartAfterVisit,       // start sequence after the help and questionnaire screens
   kResumeAfterCancel,       // start sequence from its second record read
   kModuleScreen,            // totals of the mode in force, then the module screen
   kModuleScreenBothTotals,  // totals of both situations, then the module screen
@@ -45,6 +46,7 @@ struct Module {
 
 // Screen functions, one file each.
 Screen RunStartSequence(Module& m);      // module_start.cc
+Screen RunRestartAfterVisit(Module& m);  // module_start.cc
 Screen RunResumeAfterCancel(Module& m);  // module_start.cc
 Screen ShowModuleScreen(Module& m);      // module_screen.cc
 Screen ShowModuleScreenBothTotals(Module& m);

@@ -13,6 +13,7 @@ constexpr char kUsage[] =
     "and hands back to it when you leave; start TAVORIN rather than this program.\n"
     "It keeps its files in the working directory: OPNS.CTR (control record),\n"
     "DISA.DAT to DISD.DAT (saved analysis) and DISF.DAT to DISI.DAT (hand-over files).\n"
+    "One copy of KESTA runs per working directory: another started there refuses.\n"
     "Printing goes to the file or device named by KESTA_PRINTER (a value starting\n"
     "with '|' is a command that takes each print job), or to LPT1.PRN when it is unset.\n";
 

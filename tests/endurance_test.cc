@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "common/control_record.h"
 #include "module/analysis_data.h"
 #include "tests/e2e_harness.h"
@@ -69,16 +71,27 @@ class EnduranceTest : public ::testing::Test {
   }
 };
 
+// The peak of a run varies by up to about 200 KiB with how the program's pages happen to
+// be mapped, so each figure is the least of three runs, and the long run may exceed the
+// short one by a fixed margin only. Anything kept per round grows by far more: 10,000
+// rounds of a single screen's return address and frame, or of one small heap block,
+// come to over 300 KiB.
+constexpr long kMarginKiB = 256;
+
+long LeastOfThree(long (*peak)(int), int rounds) {
+  return std::min({peak(rounds), peak(rounds), peak(rounds)});
+}
+
 TEST_F(EnduranceTest, MainProgramMenusTenThousandTimes) {
-  long short_run = MainProgramPeak(100);
-  long long_run = MainProgramPeak(10000);
-  EXPECT_LE(long_run, short_run * 11 / 10) << short_run << " KiB vs " << long_run << " KiB";
+  long short_run = LeastOfThree(MainProgramPeak, 100);
+  long long_run = LeastOfThree(MainProgramPeak, 10000);
+  EXPECT_LE(long_run, short_run + kMarginKiB) << short_run << " KiB vs " << long_run << " KiB";
 }
 
 TEST_F(EnduranceTest, ModuleMenusTenThousandTimes) {
-  long short_run = ModulePeak(100);
-  long long_run = ModulePeak(10000);
-  EXPECT_LE(long_run, short_run * 11 / 10) << short_run << " KiB vs " << long_run << " KiB";
+  long short_run = LeastOfThree(ModulePeak, 100);
+  long long_run = LeastOfThree(ModulePeak, 10000);
+  EXPECT_LE(long_run, short_run + kMarginKiB) << short_run << " KiB vs " << long_run << " KiB";
 }
 
 }  // namespace

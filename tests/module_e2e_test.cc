@@ -25,6 +25,32 @@ TEST(ModuleProgramTest, MissingMainProgramIsFatalAfterTheRecordIsStored) {
   EXPECT_EQ(DecodeControlRecord(stored).resume_code, 3);
 }
 
+// Each program starts the other from its own directory: a program of that name planted
+// in the working directory is not run, whichever way the hand-over goes.
+TEST(ModuleProgramTest, ProgramPlantedInTheWorkingDirectoryIsNotRun) {
+  struct PlantedCase {
+    const char* planted;
+    std::string started;
+    std::vector<std::string> answers;  // through the module and back, then exit
+  };
+  const PlantedCase kTestCases[] = {
+      {"TAVORINM", MainProgram(), {"2", "3", "5"}},
+      {"TAVORIN", ModuleProgram(), {"3", "5"}},
+  };
+  for (const PlantedCase& c : kTestCases) {
+    SCOPED_TRACE(c.planted);
+    WorkDir dir;
+    StoreRecord(dir, SessionRecord(kRegularMode, kCurrentMode));
+    const std::string script = "#!/bin/sh\necho planted > PLANTED.TXT\n";
+    dir.Write(c.planted, Bytes(script.begin(), script.end()));
+    ASSERT_EQ(::chmod(dir.PathOf(c.planted).c_str(), 0755), 0);
+    RunResult result = e2e::Run(c.started, dir, c.answers);
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_FALSE(dir.Exists("PLANTED.TXT"));
+    EXPECT_NE(result.output.find("RETURNING TO MAIN MENU"), std::string::npos);
+  }
+}
+
 TEST(ModuleProgramTest, EndOfInputAtTheOptionsPromptEndsWithStatusThree) {
   WorkDir dir;
   StoreRecord(dir, SessionRecord(kRegularMode, kCurrentMode));

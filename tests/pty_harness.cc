@@ -30,6 +30,11 @@ int MillisecondsUntil(Clock::time_point deadline) {
 }  // namespace
 
 Terminal::Terminal(const std::string& program, const TerminalOptions& options) {
+  std::string directory = options.directory;
+  if (directory.empty()) {
+    own_directory_ = std::make_unique<e2e::WorkDir>();
+    directory = own_directory_->path();
+  }
   struct winsize size = {};
   size.ws_row = kRows;
   size.ws_col = kColumns;
@@ -40,7 +45,7 @@ Terminal::Terminal(const std::string& program, const TerminalOptions& options) {
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    if (!options.directory.empty() && ::chdir(options.directory.c_str()) != 0) ::_exit(126);
+    if (::chdir(directory.c_str()) != 0) ::_exit(126);
     ::setenv("TERM", "xterm", 1);
     for (const auto& [name, value] : options.env) ::setenv(name.c_str(), value.c_str(), 1);
     // The break key must reach the program even if the test process ignores it.

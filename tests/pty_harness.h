@@ -5,9 +5,12 @@
 #include <termios.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "tests/e2e_harness.h"
 
 namespace kesta::pty {
 
@@ -15,7 +18,8 @@ inline constexpr int kColumns = 80;
 inline constexpr int kRows = 25;
 
 struct TerminalOptions {
-  // Working directory of the program; the current one when empty.
+  // Working directory of the program. When empty, a fresh temporary directory of its own:
+  // a program locks its working directory, so tests that run side by side never share one.
   std::string directory;
   std::vector<std::string> args;
   // Environment added for the program; TERM is xterm unless set here.
@@ -66,6 +70,7 @@ class Terminal {
   int Pump(int milliseconds);
   bool CheckExit();
 
+  std::unique_ptr<e2e::WorkDir> own_directory_;  // when no directory was given
   int master_ = -1;
   pid_t pid_ = -1;
   int status_ = -1;
