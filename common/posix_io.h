@@ -35,9 +35,6 @@ class PosixIo : public Io {
 // and the handlers that put the terminal back in its first mode on SIGTERM and SIGHUP.
 void InstallSignalHandlers();
 
-// The printer error text for a failed write with `error_number`.
-std::string PrinterWriteErrorText(int error_number);
-
 }  // namespace kesta
 
 #endif  // KESTA_COMMON_POSIX_IO_H_
