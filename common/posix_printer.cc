@@ -52,6 +52,10 @@ bool WriteAll(int fd, std::string_view data, bool (*break_pressed)(), int* error
   return true;
 }
 
+bool BreakPressed(const PrinterSettings& settings) {
+  return settings.break_pressed != nullptr && settings.break_pressed();
+}
+
 std::string PrintToFile(const char* path, std::string_view job, const PrinterSettings& settings) {
   // Opened without waiting: a device that does not answer (a FIFO nobody reads) is
   // "Device timeout" at once. The writes then wait for the device as usual.
@@ -86,7 +90,10 @@ UniqueFd JobFile(std::string_view job) {
 // standard error stays the terminal. Close-on-exec descriptors do not reach it. No signal
 // is blocked in it, and SIGPIPE and SIGINT are back at their defaults. Returns -1 when
 // it cannot be started.
-pid_t Start(const char* path, const std::vector<char*>& args, int job_fd) {
+pid_t Start(const std::string& path, std::vector<std::string> args, int job_fd) {
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, job_fd, STDIN_FILENO);
@@ -103,7 +110,7 @@ pid_t Start(const char* path, const std::vector<char*>& args, int job_fd) {
   posix_spawnattr_setsigdefault(&attributes, &defaults);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   pid_t pid = -1;
-  int error = ::posix_spawn(&pid, path, &actions, &attributes, args.data(), environ);
+  int error = ::posix_spawn(&pid, path.c_str(), &actions, &attributes, argv.data(), environ);
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   return error == 0 ? pid : -1;
@@ -133,14 +140,17 @@ std::optional<int> WaitUntil(pid_t pid, int pid_fd, Clock::time_point deadline) 
   }
 }
 
-// Ends a command that outran its limit: SIGTERM, SIGKILL when it is still there after
-// `grace`, and reaps it.
-void End(pid_t pid, int pid_fd, milliseconds grace) {
+// Waits for command `pid` to end, or ends it at `deadline`: SIGTERM, then SIGKILL when
+// it is still there after `grace`. Returns its wait status, or nullopt when it was ended.
+std::optional<int> WaitOrEnd(pid_t pid, Clock::time_point deadline, milliseconds grace) {
+  UniqueFd pid_fd(OpenPidFd(pid));
+  if (std::optional<int> status = WaitUntil(pid, pid_fd.get(), deadline)) return status;
   ::kill(pid, SIGTERM);
-  if (WaitUntil(pid, pid_fd, Clock::now() + grace)) return;
+  if (WaitUntil(pid, pid_fd.get(), Clock::now() + grace)) return std::nullopt;
   ::kill(pid, SIGKILL);
-  while (!WaitUntil(pid, pid_fd, Clock::now() + kLongestWait)) {
+  while (!WaitUntil(pid, pid_fd.get(), Clock::now() + kLongestWait)) {
   }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -155,22 +165,16 @@ std::string PrintToProgram(const std::string& path, const std::vector<std::strin
                            std::string_view job, const PrinterSettings& settings) {
   UniqueFd job_fd = JobFile(job);
   if (!job_fd.valid()) return kDeviceTimeout;
-  std::vector<std::string> arg_copies = args;
-  std::vector<char*> argv;
-  for (std::string& arg : arg_copies) argv.push_back(arg.data());
-  argv.push_back(nullptr);
+  // The break key reaches a running command from the terminal. Pressed before the
+  // command is started, it ends the job at once; pressed while the command was being
+  // started, it may have missed it, and is passed on.
+  if (BreakPressed(settings)) return kDeviceFault;
   Clock::time_point deadline = Clock::now() + settings.command_limit;
-  pid_t pid = Start(path.c_str(), argv, job_fd.get());
+  pid_t pid = Start(path, args, job_fd.get());
   if (pid < 0) return kDeviceFault;
-  // The break key reaches the command from the terminal; one pressed before the command
-  // was there is passed on.
-  if (settings.break_pressed != nullptr && settings.break_pressed()) ::kill(pid, SIGINT);
-  UniqueFd pid_fd(OpenPidFd(pid));
-  std::optional<int> status = WaitUntil(pid, pid_fd.get(), deadline);
-  if (!status) {
-    End(pid, pid_fd.get(), settings.command_grace);
-    return kDeviceTimeout;
-  }
+  if (BreakPressed(settings)) ::kill(pid, SIGINT);
+  std::optional<int> status = WaitOrEnd(pid, deadline, settings.command_grace);
+  if (!status) return kDeviceTimeout;
   bool exited_well = WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
   bool took_all = ::lseek(job_fd.get(), 0, SEEK_CUR) == static_cast<off_t>(job.size());
   return exited_well && took_all ? "" : kDeviceFault;

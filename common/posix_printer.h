@@ -15,8 +15,8 @@ struct PrinterSettings {
   // ... and SIGKILL this long after that.
   std::chrono::milliseconds command_grace{std::chrono::seconds(2)};
   // Tells whether the break key was pressed: a write to a file or device that waits then
-  // gives up with "Device timeout", and a command started after it gets SIGINT, as it
-  // would from the terminal. nullptr: never.
+  // gives up with "Device timeout", and a command is not started any more ("Device
+  // fault"). nullptr: never.
   bool (*break_pressed)() = nullptr;
 };
 

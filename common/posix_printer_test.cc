@@ -158,13 +158,19 @@ TEST_F(PrintCommandTest, CommandTakesTheBreakKeyAndBrokenPipes) {
   ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
-// A break key pressed while the printing began, before the command was there, still
-// ends the command rather than leaving the program waiting for it.
-TEST_F(PrintCommandTest, BreakKeyPressedBeforeTheCommandStartedReachesIt) {
+// A break key pressed as the printing began, before the command was started, ends the
+// job without it; one pressed while it was being started is passed on to it.
+TEST_F(PrintCommandTest, BreakKeyPressedBeforeTheCommandRunsEndsTheJob) {
   settings_.command_limit = std::chrono::seconds(5);
   settings_.break_pressed = [] { return true; };
+  EXPECT_EQ(Print("|cat >/dev/null; touch RAN"), "Device fault");
+  EXPECT_FALSE(fs::exists(dir_ / "RAN"));
+
+  static int looks;  // the break key comes after the first look
+  looks = 0;
+  settings_.break_pressed = [] { return ++looks > 1; };
   auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(Print("|cat >/dev/null; sleep 10"), "Device fault");
+  EXPECT_EQ(PrintToProgram("/bin/sleep", {"sleep", "10"}, kJob, settings_), "Device fault");
   EXPECT_LT(std::chrono::steady_clock::now() - start, settings_.command_limit);
 }
 
