@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,7 @@ using std::chrono::milliseconds;
 
 constexpr char kDeviceTimeout[] = "Device timeout";
 constexpr char kDeviceFault[] = "Device fault";
+constexpr std::string_view kPdfPrefix = "pdf:";
 
 // The longest single wait for a command. Where the kernel gives no process descriptor to
 // wait on, the program looks again after kPollStep instead.
@@ -69,6 +71,16 @@ std::string PrintToFile(const char* path, std::string_view job, const PrinterSet
     error_number = errno;
   }
   return ok ? "" : PrinterWriteErrorText(error_number);
+}
+
+// The PDF print filter, kesta-pdf, beside the running program's own executable; "" when
+// that cannot be known.
+std::string PdfFilter() {
+  char self[PATH_MAX];
+  ssize_t n = ::readlink("/proc/self/exe", self, sizeof self);
+  if (n <= 0 || static_cast<size_t>(n) == sizeof self) return "";
+  std::string_view path(self, static_cast<size_t>(n));
+  return std::string(path.substr(0, path.rfind('/') + 1)) + "kesta-pdf";
 }
 
 // The job in an anonymous file, read from its start: nothing lands on disk, and it works
@@ -182,6 +194,10 @@ std::string PrintToProgram(const std::string& path, const std::vector<std::strin
 
 std::string PrintJob(const char* printer, std::string_view job, const PrinterSettings& settings) {
   if (printer == nullptr || *printer == '\0') return PrintToFile("LPT1.PRN", job, settings);
+  if (std::string_view(printer).starts_with(kPdfPrefix)) {
+    std::string dir = printer + kPdfPrefix.size();
+    return PrintToProgram(PdfFilter(), {"kesta-pdf", dir.empty() ? "." : dir}, job, settings);
+  }
   if (printer[0] == '|') return PrintToProgram("/bin/sh", {"sh", "-c", printer + 1}, job, settings);
   return PrintToFile(printer, job, settings);
 }

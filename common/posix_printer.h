@@ -23,6 +23,9 @@ struct PrinterSettings {
 // Sends one print job to the printer named by `printer`, the value of KESTA_PRINTER
 // (nullptr or "" for the file LPT1.PRN in the working directory):
 // - "|COMMAND" runs COMMAND with /bin/sh -c and hands it the job on its standard input;
+// - "pdf:DIR" hands it in the same way to the PDF print filter, kesta-pdf DIR, found
+//   beside the running program and started directly (a DIR with blanks or `$` in it is
+//   safe); an empty DIR is the working directory;
 // - anything else is a file or device path, opened for appending.
 // Returns "" when the printer took the job, else the printer error text.
 //

@@ -174,6 +174,19 @@ TEST_F(PrintCommandTest, BreakKeyPressedBeforeTheCommandRunsEndsTheJob) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, settings_.command_limit);
 }
 
+// pdf:DIR hands the job to kesta-pdf beside the running program, DIR as it is; an empty
+// DIR is the working directory.
+TEST_F(PrintCommandTest, PdfPrinterWritesNumberedFilesIntoItsDirectory) {
+  if (std::string(KESTA_PDF_FILTER).empty()) GTEST_SKIP() << "kesta-pdf is not built";
+  EXPECT_EQ(Print("pdf:"), "");
+  EXPECT_EQ(Print("pdf:a $HOME b"), "");
+  EXPECT_EQ(Print("pdf:a $HOME b"), "");
+  EXPECT_TRUE(fs::is_regular_file(dir_ / "KESTA-0001.pdf"));
+  EXPECT_TRUE(fs::is_regular_file(dir_ / "a $HOME b" / "KESTA-0001.pdf"));
+  EXPECT_TRUE(fs::is_regular_file(dir_ / "a $HOME b" / "KESTA-0002.pdf"));
+  EXPECT_TRUE(Read("KESTA-0001.pdf").starts_with("%PDF-"));
+}
+
 // A program is started directly with its arguments, blanks and all, and must read the
 // whole job as a command must.
 TEST_F(PrintCommandTest, ProgramGetsItsArgumentsAsTheyAre) {
