@@ -114,8 +114,8 @@ TEST_P(StoreNumberedTest, FailureLeavesNothingBehind) {
 
 INSTANTIATE_TEST_SUITE_P(BothMoves, StoreNumberedTest,
                          ::testing::Values(Move::kRenameNoReplace, Move::kLink),
-                         [](const ::testing::TestParamInfo<Move>& info) {
-                           return info.param == Move::kLink ? "Link" : "RenameNoReplace";
+                         [](const ::testing::TestParamInfo<Move>& move) {
+                           return move.param == Move::kLink ? "Link" : "RenameNoReplace";
                          });
 
 }  // namespace
