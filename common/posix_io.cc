@@ -1,10 +1,8 @@
 #include "common/posix_io.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -15,6 +13,7 @@
 #include <cstring>
 
 #include "common/caret_form.h"
+#include "common/posix_printer.h"
 
 namespace kesta {
 namespace {
@@ -130,15 +129,9 @@ void InstallUnlessIgnored(int signal_number, const struct sigaction& action) {
   sigaction(signal_number, &action, nullptr);
 }
 
-// Writes all of `data`. With `break_stops`, the break key (pressed before or during a
-// write that waits, as for a printer that takes nothing more) ends the writing with
-// ETIMEDOUT; the program's next prompt then takes the break.
-bool WriteAll(int fd, std::string_view data, int* error_number, bool break_stops = false) {
+// Writes all of `data`.
+bool WriteAll(int fd, std::string_view data, int* error_number) {
   while (!data.empty()) {
-    if (break_stops && g_break_pressed) {
-      *error_number = ETIMEDOUT;
-      return false;
-    }
     ssize_t n = ::write(fd, data.data(), data.size());
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -148,62 +141,6 @@ bool WriteAll(int fd, std::string_view data, int* error_number, bool break_stops
     data.remove_prefix(static_cast<size_t>(n));
   }
   return true;
-}
-
-std::string PrintToFile(const char* path, std::string_view job) {
-  // Opened without waiting: a device that does not answer (a FIFO nobody reads) is
-  // "Device timeout" at once. The writes then wait for the device as usual.
-  int fd = ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
-  if (fd < 0) return "Device timeout";
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  int error_number = 0;
-  bool ok = WriteAll(fd, job, &error_number, /*break_stops=*/true);
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error_number = errno;
-  }
-  return ok ? "" : PrinterWriteErrorText(error_number);
-}
-
-// Runs `command` with /bin/sh and hands it the job on its standard input. Its standard
-// output goes to /dev/null so that messages of a print queue do not land on the screen.
-std::string PrintToCommand(const char* command, std::string_view job) {
-  int pipe_fds[2];
-  if (::pipe2(pipe_fds, O_CLOEXEC) != 0) return "Device timeout";
-  pid_t pid = ::fork();
-  if (pid < 0) {
-    ::close(pipe_fds[0]);
-    ::close(pipe_fds[1]);
-    return "Device timeout";
-  }
-  if (pid == 0) {
-    ::dup2(pipe_fds[0], STDIN_FILENO);
-    int null_fd = ::open("/dev/null", O_WRONLY);
-    if (null_fd >= 0) ::dup2(null_fd, STDOUT_FILENO);
-    ::signal(SIGPIPE, SIG_DFL);
-    ::signal(SIGINT, SIG_DFL);
-    ::execl("/bin/sh", "sh", "-c", command, static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  ::close(pipe_fds[0]);
-  // A command that ends before it has taken the whole job must give "Device fault", not
-  // end the program with SIGPIPE, whoever set up the signals.
-  struct sigaction ignore_pipe;
-  struct sigaction old_pipe;
-  std::memset(&ignore_pipe, 0, sizeof ignore_pipe);
-  ignore_pipe.sa_handler = SIG_IGN;
-  sigemptyset(&ignore_pipe.sa_mask);
-  sigaction(SIGPIPE, &ignore_pipe, &old_pipe);
-  int error_number = 0;
-  bool ok = WriteAll(pipe_fds[1], job, &error_number, /*break_stops=*/true);
-  ::close(pipe_fds[1]);
-  sigaction(SIGPIPE, &old_pipe, nullptr);
-  int status = 0;
-  pid_t waited;
-  while ((waited = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
-  }
-  bool exited_well = waited == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  return ok && exited_well ? "" : "Device fault";
 }
 
 // Reads up to `size` bytes of standard input with one read(2), into `buffer`: kLine with
@@ -283,12 +220,6 @@ bool InputIsCanonical(bool input_is_terminal) {
 }
 
 }  // namespace
-
-std::string PrinterWriteErrorText(int error_number) {
-  if (error_number == ENOSPC || error_number == EDQUOT) return "Out of paper";
-  if (error_number == ETIMEDOUT) return "Device timeout";
-  return "Device I/O error";
-}
 
 void InstallSignalHandlers() {
   struct sigaction action;
@@ -395,10 +326,10 @@ void PosixIo::WaitForKey() {
 std::string PosixIo::Print(std::string_view job) {
   // The screen shows its printing message while the printer works.
   Flush();
-  const char* printer = std::getenv("KESTA_PRINTER");
-  if (printer == nullptr || *printer == '\0') return PrintToFile("LPT1.PRN", job);
-  if (printer[0] == '|') return PrintToCommand(printer + 1, job);
-  return PrintToFile(printer, job);
+  PrinterSettings settings;
+  // A write to a device that takes nothing more gives up at the break key.
+  settings.break_pressed = [] { return g_break_pressed != 0; };
+  return PrintJob(std::getenv("KESTA_PRINTER"), job, settings);
 }
 
 }  // namespace kesta

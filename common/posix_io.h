@@ -39,9 +39,6 @@ class PosixIo : public Io {
 // and SIGTSTP stay ignored when the program was started with them ignored.
 void InstallSignalHandlers();
 
-// The printer error text for a failed write with `error_number`.
-std::string PrinterWriteErrorText(int error_number);
-
 }  // namespace kesta
 
 #endif  // KESTA_COMMON_POSIX_IO_H_

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "common/posix_printer.h"
+
 namespace kesta {
 namespace {
 

@@ -199,6 +199,8 @@ const PrinterFault kPrinterFaults[] = {
     {"/dev/full", "Out of paper"},
     {"{dir}/NO-SUCH-DIRECTORY/PRINTER.TXT", "Device timeout"},
     {"|false", "Device fault"},
+    // The PDF print filter cannot create its directory: a file stands in the way.
+    {"pdf:OPNS.CTR/reports", "Device fault"},
     // A device that does not answer: opening it must not wait for ever.
     {"{dir}/PRINTER.FIFO", "Device timeout", true},
 };

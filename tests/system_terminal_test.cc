@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -314,6 +316,52 @@ TEST_F(TerminalPrinterTest, BreakKeyGivesUpOnAPrinterThatTakesNothing) {
     if (name != "GATE") after[name] = dir_.Read(name);
   }
   EXPECT_EQ(after, before_);  // the change was not saved
+}
+
+// The text of file `path`, "" when it cannot be read.
+std::string TextOf(const std::string& path) {
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A print command runs in the program's process group: it may ask on the terminal, and
+// the break key reaches it as it reaches the program.
+TEST_F(TerminalPrinterTest, PrintCommandMayAskOnTheTerminal) {
+  Terminal terminal(
+      e2e::ModuleProgram(),
+      WithPrinter("|cat > " + dir_.PathOf("PAGE") +
+                  "; printf 'Copies? ' > /dev/tty; read n < /dev/tty; test \"$n\" = 2"));
+  PrintIllustration(terminal);
+  ASSERT_TRUE(Answer(terminal, "Copies? ", "2\r"));
+  ASSERT_TRUE(Answer(terminal, kOptionsPrompt, "5\r")) << "the print failed";
+  ASSERT_TRUE(Answer(terminal, kMainMenuPrompt, "5\r"));
+  EXPECT_EQ(terminal.WaitForExit(), 0);
+  EXPECT_EQ(e2e::PrinterLines(dir_.Read("PAGE")).size(), 66u);
+  EXPECT_EQ(terminal.output().find("Device"), std::string::npos);
+}
+
+TEST_F(TerminalPrinterTest, BreakKeyEndsAPrintCommandAndIsTakenAtTheNextPrompt) {
+  // The break key comes once the command waits. (A shell that is starting a command
+  // as the break key comes may carry on without it.)
+  Terminal terminal(e2e::ModuleProgram(), WithPrinter("|cat > /dev/null; echo $$ > " +
+                                                      dir_.PathOf("PID") + "; exec sleep 30"));
+  PrintIllustration(terminal);
+  ASSERT_TRUE(terminal.WaitFor("PRINTING IN PROCESS, WAIT FOR NEW SCREEN")) << terminal.Screen();
+  std::string command;  // the name of the process the command runs as
+  for (int tries = 0; tries < 1000 && command != "sleep\n"; ++tries) {
+    ::usleep(10000);
+    std::string pid = TextOf(dir_.PathOf("PID"));
+    if (pid.ends_with('\n')) command = TextOf("/proc/" + pid.substr(0, pid.size() - 1) + "/comm");
+  }
+  ASSERT_EQ(command, "sleep\n");
+  terminal.SendBreak();
+  EXPECT_TRUE(terminal.WaitFor("Device fault", 5)) << terminal.Screen();
+  EXPECT_TRUE(terminal.WaitFor("*Break*", 5)) << terminal.Screen();
+  ASSERT_TRUE(terminal.WaitFor(kHitAnyKey)) << terminal.Screen();
+  terminal.Type("y");
+  EXPECT_EQ(terminal.WaitForExit(), 130);
+  EXPECT_EQ(dir_.Files().size(), before_.size() + 2);  // and GATE and PID: nothing saved
+  for (const auto& [name, bytes] : before_) EXPECT_EQ(dir_.Read(name), bytes) << name;
 }
 
 // A first regular session typed at the keyboard: data entry, the illustration printed,
