@@ -12,11 +12,6 @@ namespace {
 
 namespace t = entry_texts;
 
-void UpdateAfterTaxRate(Situation* s) {
-  s->after_tax_rate = AfterTaxRate(s->f1, s->f2);
-  s->net_rate = s->after_tax_rate;
-}
-
 // One rate of the screen: the current value, and then either the current value's prompt
 // (current mode, current rate rule) or the proposed value and its prompt (zero entry).
 void RunRateLines(Module& m, float Situation::*rate, std::string_view current_label,
