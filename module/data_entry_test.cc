@@ -67,7 +67,6 @@ TEST(DataEntryTest, ScreensFollowInOrderAndEndAtTheModuleScreen) {
   for (const ScreenOrderCase& c : kScreenOrderCases) {
     SCOPED_TRACE(c.mode);
     ModuleFixture f(kRegularMode, c.mode);
-    f.m.single_item = true;
     RunSequence(f, AllReturns(c.mode == kCurrentVersusProposedMode));
     auto screens = f.io.Screens();
     ASSERT_EQ(screens.size(), c.shows.size() + 2);  // economic assumptions, ..., cleared
@@ -81,7 +80,6 @@ TEST(DataEntryTest, ScreensFollowInOrderAndEndAtTheModuleScreen) {
       }
     }
     EXPECT_EQ(screens.back(), "");
-    EXPECT_FALSE(f.m.single_item);
   }
 }
 

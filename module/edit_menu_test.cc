@@ -80,7 +80,6 @@ TEST(EditMenuTest, ItemFourTwiceReturnsToTheFirstMode) {
   EXPECT_EQ(screens[4], MenuScreen(true, false, "2"));
   EXPECT_EQ(screens[5], "");
   EXPECT_EQ(f.m.record.module_mode, kCurrentMode);
-  EXPECT_FALSE(f.m.single_item);
   EXPECT_EQ(f.files.writes, 0);  // the mode reaches the file at the next record write
 }
 
@@ -92,7 +91,7 @@ TEST(EditMenuTest, ItemFourSwitchesAnyOtherModeToCurrentMode) {
   }
 }
 
-TEST(EditMenuTest, ItemsTwoAndFiveLeaveTheMenuWithTheFlagCleared) {
+TEST(EditMenuTest, ItemsTwoAndFiveLeaveTheMenu) {
   struct {
     const char* typed;
     Screen next;
@@ -100,8 +99,6 @@ TEST(EditMenuTest, ItemsTwoAndFiveLeaveTheMenuWithTheFlagCleared) {
   for (const auto& c : cases) {
     ModuleFixture f(kDemonstrationMode, kCurrentVersusProposedMode);
     EXPECT_EQ(RunMenu(f, {c.typed}), c.next);
-    EXPECT_FALSE(f.m.single_item);
-    EXPECT_EQ(f.m.edit_choice, c.typed);
     auto screens = f.io.Screens();
     ASSERT_EQ(screens.size(), 2u);
     EXPECT_EQ(screens[0], MenuScreen(false, true, c.typed));
@@ -340,7 +337,6 @@ TEST(EditMenuTest, DeletionAnsweredOneDeletesTheDataFilesAndRestarts) {
     for (const char* name : DataFileNames(set)) EXPECT_FALSE(f.files.Exists(name)) << name;
   }
   EXPECT_EQ(RecordRead(f.files).resume_code, 0);  // the restart reads the saved files
-  EXPECT_FALSE(f.m.single_item);
 }
 
 // Only the answer the prompt offers deletes; in demonstration mode nothing is deleted.
