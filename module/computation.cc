@@ -78,6 +78,11 @@ float AfterTaxRate(float f1, float f2) {
   return static_cast<float>((1.0 - static_cast<double>(f2) / 100.0) * f1);
 }
 
+void UpdateAfterTaxRate(Situation* s) {
+  s->after_tax_rate = AfterTaxRate(s->f1, s->f2);
+  s->net_rate = s->after_tax_rate;
+}
+
 float MonthlyIncome(float balance, float after_tax_rate) {
   return static_cast<float>(static_cast<double>(balance) * after_tax_rate / 1200.0);
 }

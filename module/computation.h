@@ -11,6 +11,10 @@ namespace kesta::module {
 // (1 - f2 / 100) * f1, in percent.
 float AfterTaxRate(float f1, float f2);
 
+// Stores the after-tax rate of the situation's F1 and F2 as its after-tax rate and as its
+// net rate of return. The monthly incomes keep their values until J9 and J10 are entered.
+void UpdateAfterTaxRate(Situation* s);
+
 // balance * rate / 1200: the product first, then the division.
 float MonthlyIncome(float balance, float after_tax_rate);
 

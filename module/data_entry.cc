@@ -1,41 +1,36 @@
+#include <functional>
+#include <initializer_list>
+
 #include "module/economic_assumptions.h"
 #include "module/item_blocks.h"
 #include "module/module_state.h"
+#include "module/questionnaire_items.h"
 
 namespace kesta::module {
 namespace {
 
-// The blocks of input screen `screen` after its screen start.
-void RunScreenBlocks(Module& m, int screen) {
+void RunItems(Module& m,
+              std::initializer_list<std::reference_wrapper<const QuestionnaireItem>> items) {
+  for (const QuestionnaireItem& item : items) RunItemBlock(m, item, BlockRun::kInSequence);
+}
+
+// The items of input screen `screen`, after its screen start.
+void RunScreenItems(Module& m, int screen) {
   switch (screen) {
     case 1:
-      RunStandardBlock(m, StandardItem::kJ1);
-      m.console.Line();
-      RunStandardBlock(m, StandardItem::kJ2);
-      break;
+      return RunItems(m, {ItemOf("J1"), ItemOf("J2")});
     case 2:
-      m.console.Line();
-      RunStandardBlock(m, StandardItem::kJ3);
-      m.console.Line();
-      RunStandardBlock(m, StandardItem::kJ4);
-      break;
+      return RunItems(m, {ItemOf("J3"), ItemOf("J4")});
     case 3:
-      RunSpouseBlock(m, SpouseEntry::kQuestion);
-      RunOtherIncomeBlock(m);
-      break;
+      return RunItems(m, {ItemOf("J5"), ItemOf("J6")});
     case 4:
-      RunStandardBlock(m, StandardItem::kJ7);
-      m.console.Line();
-      RunStandardBlock(m, StandardItem::kJ8);
-      break;
+      return RunItems(m, {ItemOf("J7"), ItemOf("J8")});
     case 5:
-      RunSavingsBlock(m);
-      // In current versus proposed mode the pension block has a screen of its own.
-      if (!m.proposed_mode()) RunPensionBlock(m);
-      break;
+      // In current versus proposed mode J10 has a screen of its own.
+      if (m.proposed_mode()) return RunItems(m, {ItemOf("J9")});
+      return RunItems(m, {ItemOf("J9"), ItemOf("J10")});
     default:
-      RunPensionBlock(m);
-      break;
+      return RunItems(m, {ItemOf("J10")});
   }
 }
 
@@ -52,7 +47,7 @@ Screen RunDataEntry(Module& m) {
   while (screen <= last_screen) {
     DrawScreenStart(m, reload_sample);
     reload_sample = true;
-    RunScreenBlocks(m, screen);
+    RunScreenItems(m, screen);
     bool again = AsksToReedit(m, 78);
     if (screen == 5 && m.proposed_mode()) {
       // Screen 5's own confirmation leads to screen 6 (or screen 5 again) with the values

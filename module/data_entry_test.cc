@@ -67,7 +67,6 @@ TEST(DataEntryTest, ScreensFollowInOrderAndEndAtTheModuleScreen) {
   for (const ScreenOrderCase& c : kScreenOrderCases) {
     SCOPED_TRACE(c.mode);
     ModuleFixture f(kRegularMode, c.mode);
-    f.m.single_item = true;
     RunSequence(f, AllReturns(c.mode == kCurrentVersusProposedMode));
     auto screens = f.io.Screens();
     ASSERT_EQ(screens.size(), c.shows.size() + 2);  // economic assumptions, ..., cleared
@@ -81,7 +80,6 @@ TEST(DataEntryTest, ScreensFollowInOrderAndEndAtTheModuleScreen) {
       }
     }
     EXPECT_EQ(screens.back(), "");
-    EXPECT_FALSE(f.m.single_item);
   }
 }
 
@@ -111,6 +109,81 @@ TEST(DataEntryTest, ScreenOneInCurrentMode) {
                 "CORRECT=PRESS RETURN - REEDIT=TYPE 1 AND PRESS RETURN  ",
             }));
   EXPECT_EQ(f.m.data.current.j1, 6000);
+}
+
+// Where the blank lines fall between the items of a screen.
+TEST(DataEntryTest, ScreensTwoAndFourInCurrentMode) {
+  ModuleFixture f;
+  RunSequence(f, Script({Returns(6), {"", "300", ""}, Returns(4), {"50", "75", ""}, Returns(3)}));
+  auto screens = f.io.Screens();
+  ASSERT_EQ(screens.size(), 7u);
+  auto screen = [](const std::vector<std::string>& items) {
+    return JoinLines(Script({
+        {Dashes(79), "KESTA - DISABILITY INSURANCE PLANNER - REGULAR MODE", Dashes(79),
+         "CURRENT INCOME PROTECTION INPUT  (If Changing Data to 0, Type 1 & Press Return)",
+         Dashes(31), ""},
+        items,
+        {"", Dashes(78), "CORRECT=PRESS RETURN - REEDIT=TYPE 1 AND PRESS RETURN  "},
+    }));
+  };
+  const std::string benefits = "          CURRENT MONTHLY INCOME BENEFITS:................ $";
+  const std::string prompt = "      NEW CURRENT AMOUNT or Press Return for SAME:........ $  ";
+  EXPECT_EQ(screens[2], screen({
+                            "",
+                            "J(3)  SOCIAL SECURITY DISABILITY BENEFITS:",
+                            benefits + "     0.00",
+                            prompt,
+                            "",
+                            "J(4)  EMPLOYER PROVIDED DISABILITY BENEFITS:",
+                            benefits + "     0.00",
+                            prompt + "300",
+                        }));
+  EXPECT_EQ(screens[4], screen({
+                            "J(7)  OTHER PROVIDED DISABILITY BENEFITS:",
+                            benefits + "    0.00",
+                            prompt + "50",
+                            "",
+                            "J(8)  REDUCTION IN MONTHLY EXPENSES (IF DISABLED):",
+                            "          CURRENT MONTHLY REDUCTION AMOUNT:............... $    0.00",
+                            prompt + "75",
+                        }));
+}
+
+// Screen 5 of current mode, right after a single-item edit of J9 (which ends without the
+// blank line below J9's basis line): the sequence shows it, between J9 and J10.
+TEST(DataEntryTest, ScreenFiveInCurrentModeAfterASingleItemEditOfJ9) {
+  ModuleFixture f;
+  f.m.data.current.f1 = 10;
+  f.m.data.current.f2 = 35;
+  f.Answers({"j9", "", "", "2"});
+  EXPECT_EQ(RunEditMenu(f.m), Screen::kModuleScreenBothTotals);
+  RunSequence(f, Script({Returns(16), {"250000", "100000", ""}}));
+  auto screens = f.io.Screens();
+  ASSERT_GE(screens.size(), 2u);
+  EXPECT_EQ(screens[screens.size() - 2],
+            JoinLines({
+                Dashes(79),
+                "KESTA - DISABILITY INSURANCE PLANNER - REGULAR MODE",
+                Dashes(79),
+                "CURRENT INCOME PROTECTION INPUT  (If Changing Data to 0, Type 1 & Press Return)",
+                Dashes(31),
+                "",
+                "",
+                "J(9)  CURRENT TOTAL SAVINGS AND INVESTMENTS:.............. $     0.00",
+                "      NEW CURRENT AMOUNT or Press Return for SAME:........ $  250000",
+                "",
+                "      CURRENT MONTHLY INCOME ON SAVINGS & INV:............ $  1354.17",
+                "      (BASED ON $   250,000.00  PROVIDING A   6.50% AFTER-TAX RATE OF RETURN)",
+                "",
+                "J(10) CURRENT TOTAL IRA, KEOGH, VESTED PENSION, ETC.:..... $     0.00",
+                "      NEW CURRENT AMOUNT or Press Return for SAME:........ $  100000",
+                "",
+                "      CURRENT MONTHLY INCOME ON IRA, PENSION, ETC:........ $   541.67",
+                "      (BASED ON $   100,000.00  PROVIDING A   6.50% AFTER-TAX RATE OF RETURN)",
+                "",
+                Dashes(78),
+                "CORRECT=PRESS RETURN - REEDIT=TYPE 1 AND PRESS RETURN  ",
+            }));
 }
 
 // Screen 1 of current versus proposed mode in demonstration mode, with the answers typed

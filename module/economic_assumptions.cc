@@ -1,58 +1,18 @@
 #include "module/economic_assumptions.h"
 
-#include <string_view>
-
 #include "module/computation.h"
-#include "module/entry_rules.h"
 #include "module/entry_texts.h"
 #include "module/item_blocks.h"
 
 namespace kesta::module {
-namespace {
 
 namespace t = entry_texts;
 
-void UpdateAfterTaxRate(Situation* s) {
-  s->after_tax_rate = AfterTaxRate(s->f1, s->f2);
-  s->net_rate = s->after_tax_rate;
-}
-
-// One rate of the screen: the current value, and then either the current value's prompt
-// (current mode, current rate rule) or the proposed value and its prompt (zero entry).
-void RunRateLines(Module& m, float Situation::*rate, std::string_view current_label,
-                  std::string_view current_prompt, std::string_view proposed_label,
-                  std::string_view proposed_prompt, std::string_view mask) {
-  // An answer is judged with the after-tax rates the screen computes from it.
-  const bool proposed = m.proposed_mode();
-  auto update_rates = [proposed](AnalysisData& d) {
-    UpdateAfterTaxRate(&d.current);
-    if (proposed) UpdateAfterTaxRate(&d.proposed);
-  };
-  m.console.Text(current_label);
-  m.console.NumberLine(m.data.current.*rate, mask);
-  if (!proposed) {
-    AskAnswer(m, current_prompt, [&](AnalysisData& d, float answer) {
-      ApplyCurrentRateRule(answer, &(d.current.*rate));
-      update_rates(d);
-    });
-    return;
-  }
-  m.console.Text(proposed_label);
-  m.console.NumberLine(m.data.proposed.*rate, mask);
-  AskAnswer(m, proposed_prompt, [&](AnalysisData& d, float answer) {
-    ApplyZeroEntry(answer, &(d.proposed.*rate));
-    update_rates(d);
-  });
-}
-
-}  // namespace
-
 void RunEconomicAssumptionsScreen(Module& m) {
-  m.single_item = false;
   do {
     DrawEconomicAssumptionsHeading(m);
-    RunF1Block(m);
-    RunF2Block(m);
+    RunItemBlock(m, ItemOf("F1"), BlockRun::kInSequence);
+    RunItemBlock(m, ItemOf("F2"), BlockRun::kInSequence);
     ShowAfterTaxRates(m);
   } while (AsksToReeditAssumptions(m));
 }
@@ -64,18 +24,6 @@ void DrawEconomicAssumptionsHeading(Module& m) {
   m.console.Line(t::kEconomicHeading);
   m.console.Rule(20);
   m.console.Line();
-}
-
-void RunF1Block(Module& m) {
-  RunRateLines(m, &Situation::f1, t::kF1Current, t::kF1CurrentPrompt, t::kF1Proposed,
-               t::kF1ProposedPrompt, t::kF1Mask);
-  m.console.Line();
-}
-
-void RunF2Block(Module& m) {
-  RunRateLines(m, &Situation::f2, t::kF2Current, t::kF2CurrentPrompt, t::kF2Proposed,
-               t::kF2ProposedPrompt, t::kF2Mask);
-  if (!m.proposed_mode()) m.console.Line();
 }
 
 void ShowAfterTaxRates(Module& m) {

@@ -5,21 +5,15 @@
 
 namespace kesta::module {
 
-// The economic assumptions screen: F1 and F2, then the after-tax rates they give. The
-// data entry sequence and utilities/edit menu item 1 run it whole; single-item edits of
-// F1 and F2 run their own block and the rate lines (edit_menu.cc).
+// The economic assumptions screen: the blocks of F1 and F2, then the after-tax rates they
+// give. The data entry sequence and utilities/edit menu item 1 run it whole; single-item
+// edits of F1 and F2 run their block and the rate lines (edit_menu.cc).
 
-// The whole screen, shown again while its confirmation is answered with 1. Clears the
-// single-item flag first: the screen always runs complete.
+// The whole screen, shown again while its confirmation is answered with 1.
 void RunEconomicAssumptionsScreen(Module& m);
 
 // Clear screen, planner title block and the screen's heading.
 void DrawEconomicAssumptionsHeading(Module& m);
-
-// The F1 lines and prompt, and the blank line after them.
-void RunF1Block(Module& m);
-// The F2 lines and prompt (and, in current mode, a blank line).
-void RunF2Block(Module& m);
 
 // Computes the after-tax rate of the current situation (and, in current versus proposed
 // mode, of the proposed one), stores it also as the net rate of return, and shows it.

@@ -1,17 +1,19 @@
+#include <string>
+
 #include "module/analysis_data.h"
 #include "module/economic_assumptions.h"
-#include "module/edit_choice.h"
 #include "module/edit_menu_texts.h"
 #include "module/item_blocks.h"
 #include "module/module_state.h"
+#include "module/questionnaire_items.h"
 
 namespace kesta::module {
 namespace {
 
 namespace t = edit_menu_texts;
 
-// Draws the menu, sets the single-item flag and reads the edit choice.
-void DrawMenuAndAsk(Module& m) {
+// Draws the menu and returns the edit choice typed at its prompt.
+std::string DrawMenuAndAsk(Module& m) {
   m.console.Clear();
   PrintPlannerTitleBlock(m);
   m.console.Rule(78);
@@ -25,9 +27,8 @@ void DrawMenuAndAsk(Module& m) {
   m.console.Lines(t::kMenuTop);
   m.console.Line(m.proposed_mode() ? t::kSwitchToCurrent : t::kSwitchToProposed);
   m.console.Lines(t::kMenuBottom);
-  m.single_item = true;
   m.console.Rule(78);
-  m.edit_choice = m.console.TextPrompt(t::kMenuPrompt);
+  return m.console.TextPrompt(t::kMenuPrompt);
 }
 
 void SwitchMode(Module& m) {
@@ -55,7 +56,6 @@ void DeleteData(Module& m) {
   m.console.BlankLines(3);
   m.console.Line(t::kDeleting);
   DeleteDataFiles(m.files, &m.record);
-  m.single_item = false;
 }
 
 void DrawItemHeading(Module& m) {
@@ -71,63 +71,27 @@ void ShowEntryError(Module& m) {
   m.console.NumberPrompt(t::kEntryErrorPrompt);
 }
 
-// A single-item edit of F1 or F2: its block, the after-tax rate lines and the screen's
-// confirmation; on 1 the economic assumptions heading and the same item again.
-void EditRate(Module& m, EditItem item) {
+// The single-item edit of `item`, below the item heading already shown. Balances and rates
+// end with a confirmation; answered 1 it shows the same item again: a balance below the
+// item heading, a rate with the after-tax rates below the economic assumptions heading.
+void EditItemAlone(Module& m, const QuestionnaireItem& item) {
   for (;;) {
-    if (item == EditItem::kF1) {
-      RunF1Block(m);
-    } else {
-      RunF2Block(m);
+    RunItemBlock(m, item, BlockRun::kSingleItem);
+    switch (item.block) {
+      case Block::kAmount:
+      case Block::kSpouse:
+        return;
+      case Block::kBalance:
+        if (!AsksToReedit(m, 78)) return;
+        m.console.Clear();
+        DrawItemHeading(m);
+        break;
+      case Block::kRate:
+        ShowAfterTaxRates(m);
+        if (!AsksToReeditAssumptions(m)) return;
+        DrawEconomicAssumptionsHeading(m);
+        break;
     }
-    ShowAfterTaxRates(m);
-    if (!AsksToReeditAssumptions(m)) return;
-    DrawEconomicAssumptionsHeading(m);
-  }
-}
-
-// A balance item (J9 or J10) ends with the item confirmation; on 1 the same item again,
-// from its item heading.
-void EditBalance(Module& m, EditItem item) {
-  for (;;) {
-    if (item == EditItem::kJ9) {
-      RunSavingsBlock(m);
-    } else {
-      RunPensionBlock(m);
-    }
-    if (!AsksToReedit(m, 78)) return;
-    m.console.Clear();
-    DrawItemHeading(m);
-  }
-}
-
-// The single-item edit of `item`, below the item heading already shown.
-void EditItemAlone(Module& m, EditItem item) {
-  switch (item) {
-    case EditItem::kJ1:
-      return RunStandardBlock(m, StandardItem::kJ1);
-    case EditItem::kJ2:
-      return RunStandardBlock(m, StandardItem::kJ2);
-    case EditItem::kJ3:
-      return RunStandardBlock(m, StandardItem::kJ3);
-    case EditItem::kJ4:
-      return RunStandardBlock(m, StandardItem::kJ4);
-    case EditItem::kJ7:
-      return RunStandardBlock(m, StandardItem::kJ7);
-    case EditItem::kJ8:
-      return RunStandardBlock(m, StandardItem::kJ8);
-    case EditItem::kJ5:
-      return RunSpouseBlock(m, SpouseEntry::kQuestion);
-    case EditItem::kJ5A:
-      return RunSpouseBlock(m, SpouseEntry::kAmount);
-    case EditItem::kJ6:
-      return RunOtherIncomeBlock(m);
-    case EditItem::kJ9:
-    case EditItem::kJ10:
-      return EditBalance(m, item);
-    case EditItem::kF1:
-    case EditItem::kF2:
-      return EditRate(m, item);
   }
 }
 
@@ -137,14 +101,9 @@ void EditItemAlone(Module& m, EditItem item) {
 // drawing the menu again; single-item edits change the data set in memory only.
 Screen RunEditMenu(Module& m) {
   for (;;) {
-    m.single_item = false;  // back at the menu; drawing it sets the flag again
-    DrawMenuAndAsk(m);
+    const std::string choice = DrawMenuAndAsk(m);
     m.console.Clear();
-    const std::string& choice = m.edit_choice;
-    if (choice == "5") {
-      m.single_item = false;
-      return Screen::kHelp;
-    }
+    if (choice == "5") return Screen::kHelp;
     if (choice == "4") {
       SwitchMode(m);
     } else if (choice == "3") {
@@ -153,14 +112,12 @@ Screen RunEditMenu(Module& m) {
         return Screen::kStart;
       }
     } else if (choice == "2") {
-      m.single_item = false;
       return Screen::kModuleScreenBothTotals;
     } else if (choice == "1") {
       RunEconomicAssumptionsScreen(m);
     } else {
       DrawItemHeading(m);
-      std::optional<EditItem> item = ItemOfEditChoice(choice);
-      if (item) {
+      if (const QuestionnaireItem* item = FindItem(choice)) {
         EditItemAlone(m, *item);
       } else {
         ShowEntryError(m);

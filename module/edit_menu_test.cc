@@ -80,7 +80,6 @@ TEST(EditMenuTest, ItemFourTwiceReturnsToTheFirstMode) {
   EXPECT_EQ(screens[4], MenuScreen(true, false, "2"));
   EXPECT_EQ(screens[5], "");
   EXPECT_EQ(f.m.record.module_mode, kCurrentMode);
-  EXPECT_FALSE(f.m.single_item);
   EXPECT_EQ(f.files.writes, 0);  // the mode reaches the file at the next record write
 }
 
@@ -92,7 +91,7 @@ TEST(EditMenuTest, ItemFourSwitchesAnyOtherModeToCurrentMode) {
   }
 }
 
-TEST(EditMenuTest, ItemsTwoAndFiveLeaveTheMenuWithTheFlagCleared) {
+TEST(EditMenuTest, ItemsTwoAndFiveLeaveTheMenu) {
   struct {
     const char* typed;
     Screen next;
@@ -100,8 +99,6 @@ TEST(EditMenuTest, ItemsTwoAndFiveLeaveTheMenuWithTheFlagCleared) {
   for (const auto& c : cases) {
     ModuleFixture f(kDemonstrationMode, kCurrentVersusProposedMode);
     EXPECT_EQ(RunMenu(f, {c.typed}), c.next);
-    EXPECT_FALSE(f.m.single_item);
-    EXPECT_EQ(f.m.edit_choice, c.typed);
     auto screens = f.io.Screens();
     ASSERT_EQ(screens.size(), 2u);
     EXPECT_EQ(screens[0], MenuScreen(false, true, c.typed));
@@ -145,31 +142,32 @@ struct ItemEditCase {
   const char* typed;
   std::vector<std::string> answers;  // after the edit choice
   float Situation::*item;
-  float after;  // every item was 500
+  float after;                // every item was 500
+  const char* below_heading;  // how the screen goes on below the item heading
 };
 
 // Each key opens its item for the side of the mode and comes back to the menu.
 const ItemEditCase kItemEditCases[] = {
-    {kCurrentMode, "j1", {"4000"}, &Situation::j1, 4000},
-    {kCurrentMode, "J2", {"1"}, &Situation::j2, 0},
-    {kCurrentMode, "j3", {"-5"}, &Situation::j3, 500},
-    {kCurrentMode, "J4", {"40"}, &Situation::j4, 40},
-    {kCurrentMode, "j5", {"1"}, &Situation::j5a, 0},
-    {kCurrentMode, "J5", {"", "250"}, &Situation::j5a, 250},
-    {kCurrentMode, "j5a", {"300"}, &Situation::j5a, 300},
-    {kCurrentMode, "j6", {"60"}, &Situation::j6, 60},
-    {kCurrentMode, "J7", {"70"}, &Situation::j7, 70},
-    {kCurrentMode, "j8", {"80"}, &Situation::j8, 80},
-    {kCurrentMode, "j9", {"900", ""}, &Situation::j9, 900},
-    {kCurrentMode, "J10", {"1000", ""}, &Situation::j10, 1000},
-    {kCurrentMode, "f1", {"-2", ""}, &Situation::f1, -2},
-    {kCurrentMode, "F2", {"30", ""}, &Situation::f2, 30},
-    {kCurrentVersusProposedMode, "J1", {"4000"}, &Situation::j1, 4000},
-    {kCurrentVersusProposedMode, "j5", {"1", ""}, &Situation::j5a, 0},
-    {kCurrentVersusProposedMode, "J5A", {"350"}, &Situation::j5a, 350},
-    {kCurrentVersusProposedMode, "j10", {"2000", ""}, &Situation::j10, 2000},
-    {kCurrentVersusProposedMode, "f1", {"-2", ""}, &Situation::f1, 500},
-    {kCurrentVersusProposedMode, "f2", {"25", ""}, &Situation::f2, 25},
+    {kCurrentMode, "j1", {"4000"}, &Situation::j1, 4000, "J(1)  DESIRED MONTHLY INCOME"},
+    {kCurrentMode, "J2", {"1"}, &Situation::j2, 0, "J(2)  PERSONAL DISABILITY"},
+    {kCurrentMode, "j3", {"-5"}, &Situation::j3, 500, "J(3)  SOCIAL SECURITY"},
+    {kCurrentMode, "J4", {"40"}, &Situation::j4, 40, "J(4)  EMPLOYER PROVIDED"},
+    {kCurrentMode, "j5", {"1"}, &Situation::j5a, 0, "J(5)  WOULD SPOUSE WORK"},
+    {kCurrentMode, "J5", {"", "250"}, &Situation::j5a, 250, "J(5)  WOULD SPOUSE WORK"},
+    {kCurrentMode, "j5a", {"300"}, &Situation::j5a, 300, "J(5a) SPOUSE'S CURRENT MONTHLY"},
+    {kCurrentMode, "j6", {"60"}, &Situation::j6, 60, "\nJ(6)  MONTHLY OTHER CURRENT INCOME"},
+    {kCurrentMode, "J7", {"70"}, &Situation::j7, 70, "J(7)  OTHER PROVIDED"},
+    {kCurrentMode, "j8", {"80"}, &Situation::j8, 80, "J(8)  REDUCTION IN MONTHLY"},
+    {kCurrentMode, "j9", {"900", ""}, &Situation::j9, 900, "\nJ(9)  CURRENT TOTAL SAVINGS"},
+    {kCurrentMode, "J10", {"1000", ""}, &Situation::j10, 1000, "J(10) CURRENT TOTAL IRA"},
+    {kCurrentMode, "f1", {"-2", ""}, &Situation::f1, -2, "F(1)  CURRENT BEFORE-TAX"},
+    {kCurrentMode, "F2", {"30", ""}, &Situation::f2, 30, "F(2)  CURRENT Marginal"},
+    {kCurrentVersusProposedMode, "J1", {"4000"}, &Situation::j1, 4000, "J(1)  DESIRED MONTHLY"},
+    {kCurrentVersusProposedMode, "j5", {"1", ""}, &Situation::j5a, 0, "J(5)  CURRENT SITUATION"},
+    {kCurrentVersusProposedMode, "J5A", {"350"}, &Situation::j5a, 350, "J(5a) SPOUSE'S CURRENT"},
+    {kCurrentVersusProposedMode, "j10", {"2000", ""}, &Situation::j10, 2000, "J(10) CURRENT TOTAL"},
+    {kCurrentVersusProposedMode, "f1", {"-2", ""}, &Situation::f1, 500, "F(1)  CURRENT BEFORE"},
+    {kCurrentVersusProposedMode, "f2", {"25", ""}, &Situation::f2, 25, "F(2)  CURRENT Marginal"},
 };
 
 TEST(EditMenuTest, SingleItemEditsChangeTheirItemAndReturnToTheMenu) {
@@ -189,7 +187,7 @@ TEST(EditMenuTest, SingleItemEditsChangeTheirItemAndReturnToTheMenu) {
     EXPECT_EQ(other.*c.item, 500);
     auto screens = f.io.Screens();
     ASSERT_EQ(screens.size(), 4u);
-    EXPECT_EQ(screens[1].rfind(ItemScreen({}), 0), 0u);
+    EXPECT_EQ(screens[1].rfind(ItemScreen({}) + c.below_heading, 0), 0u) << screens[1];
     EXPECT_EQ(screens[2], MenuScreen(true, proposed, "2"));
   }
 }
@@ -340,7 +338,6 @@ TEST(EditMenuTest, DeletionAnsweredOneDeletesTheDataFilesAndRestarts) {
     for (const char* name : DataFileNames(set)) EXPECT_FALSE(f.files.Exists(name)) << name;
   }
   EXPECT_EQ(RecordRead(f.files).resume_code, 0);  // the restart reads the saved files
-  EXPECT_FALSE(f.m.single_item);
 }
 
 // Only the answer the prompt offers deletes; in demonstration mode nothing is deleted.

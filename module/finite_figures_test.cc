@@ -19,9 +19,10 @@ using entry_testing::ModuleFixture;
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-void RunJ1(Module& m) { RunStandardBlock(m, StandardItem::kJ1); }
-void RunJ4(Module& m) { RunStandardBlock(m, StandardItem::kJ4); }
-void RunSpouse(Module& m) { RunSpouseBlock(m, SpouseEntry::kQuestion); }
+void RunJ1(Module& m) { RunItemBlock(m, ItemOf("J1"), BlockRun::kInSequence); }
+void RunJ4(Module& m) { RunItemBlock(m, ItemOf("J4"), BlockRun::kInSequence); }
+void RunSpouse(Module& m) { RunItemBlock(m, ItemOf("J5"), BlockRun::kInSequence); }
+void RunJ9(Module& m) { RunItemBlock(m, ItemOf("J9"), BlockRun::kInSequence); }
 
 struct FigureCase {
   const char* name;
@@ -70,7 +71,7 @@ const FigureCase kTestCases[] = {
        d.current.savings_income = -3e38f;
        d.proposed.after_tax_rate = 1200;  // the income equals the balance
      },
-     RunSavingsBlock,
+     RunJ9,
      {"3e38", "2000"},
      1,
      &AnalysisData::proposed,
@@ -82,7 +83,7 @@ const FigureCase kTestCases[] = {
        d.current.j3 = kInfinity;
        d.current.after_tax_rate = 1e10f;
      },
-     RunSavingsBlock,
+     RunJ9,
      {"3e38", "12"},
      1,
      &AnalysisData::current,
@@ -107,7 +108,7 @@ const FigureCase kTestCases[] = {
        d.current.after_tax_rate = 6.5f;
        d.current.savings_income = 938;
      },
-     RunSavingsBlock,
+     RunJ9,
      {""},
      0,
      &AnalysisData::current,

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "module/computation.h"
-#include "module/entry_rules.h"
 #include "module/entry_texts.h"
 
 namespace kesta::module {
@@ -16,19 +15,41 @@ constexpr float kDemonstrationProposedRate = 7.5f;
 
 using Side = Situation AnalysisData::*;
 
-// An amount prompt for `field` of the situation `side`, with the zero entry rule.
-void AskAmount(Module& m, std::string_view prompt, Side side, float Situation::*field) {
-  AskAnswer(m, prompt,
-            [&](AnalysisData& d, float answer) { ApplyZeroEntry(answer, &(d.*side.*field)); });
+// The zero entry rule of every amount and proposed rate prompt: a positive answer
+// replaces the value, except that exactly 1 sets it to 0 (so 0 can be entered while
+// Return keeps the value); 0 (just Return) and negative answers leave it as it was.
+void ApplyZeroEntry(float answer, float* value) {
+  if (answer > 0) *value = answer == 1 ? 0 : answer;
 }
 
-// The spouse question for the situation `side`; true on 1 (no spouse income), which takes
-// that situation's spouse income out of the analysis, in the sequence or on its own.
-bool AsksNoSpouseIncome(Module& m, Side side) {
-  auto no_income = [side](AnalysisData& d, float answer) {
-    if (answer == 1) (d.*side).j5a = 0;
-  };
-  return AskAnswer(m, t::kSpousePrompt, no_income) == 1;
+// The rule of the current rate prompts in current mode: 0 leaves the value, 1 sets it to
+// 0, and any other answer, negative ones included, becomes the value.
+void ApplyCurrentRateRule(float answer, float* value) {
+  if (answer != 0) *value = answer == 1 ? 0 : answer;
+}
+
+// The zero entry rule for `value` of the situation `side`, and nothing else.
+AnswerEffect ZeroEntry(Side side, float Situation::*value) {
+  return
+      [side, value](AnalysisData& d, float answer) { ApplyZeroEntry(answer, &(d.*side.*value)); };
+}
+
+// Whether a blank line the item has before or after its block shows, in the mode in force
+// and where the block runs.
+bool Shows(Blank blank, const Module& m, BlockRun run) {
+  switch (blank) {
+    case Blank::kNever:
+      return false;
+    case Blank::kAlways:
+      return true;
+    case Blank::kInCurrentMode:
+      return !m.proposed_mode();
+    case Blank::kInProposedMode:
+      return m.proposed_mode();
+    case Blank::kInSequence:
+      return run == BlockRun::kInSequence;
+  }
+  return false;
 }
 
 void LabelledValue(Module& m, std::string_view label, float value, std::string_view mask) {
@@ -36,40 +57,61 @@ void LabelledValue(Module& m, std::string_view label, float value, std::string_v
   m.console.NumberLine(value, mask);
 }
 
-const t::StandardItemTexts& TextsOf(StandardItem item) {
-  switch (item) {
-    case StandardItem::kJ1:
-      return t::kJ1Texts;
-    case StandardItem::kJ2:
-      return t::kJ2Texts;
-    case StandardItem::kJ3:
-      return t::kJ3Texts;
-    case StandardItem::kJ4:
-      return t::kJ4Texts;
-    case StandardItem::kJ7:
-      return t::kJ7Texts;
-    case StandardItem::kJ8:
-      break;
+// The value lines of `item` and its prompt: the current value, and in current mode the
+// prompt for it; in current versus proposed mode the proposed value beside it and the
+// prompt for that (unless `asks_proposed` is false).
+void ValueLines(Module& m, const QuestionnaireItem& item, const AnswerEffect& current_effect,
+                const AnswerEffect& proposed_effect, bool asks_proposed = true) {
+  LabelledValue(m, item.current_label, m.data.current.*item.value, item.mask);
+  if (!m.proposed_mode()) {
+    AskAnswer(m, item.current_prompt, current_effect);
+    return;
   }
-  return t::kJ8Texts;
+  std::string_view proposed_mask = item.proposed_mask.empty() ? item.mask : item.proposed_mask;
+  LabelledValue(m, item.proposed_label, m.data.proposed.*item.value, proposed_mask);
+  if (asks_proposed) AskAnswer(m, item.proposed_prompt, proposed_effect);
 }
 
-float Situation::*FieldOf(StandardItem item) {
-  switch (item) {
-    case StandardItem::kJ1:
-      return &Situation::j1;
-    case StandardItem::kJ2:
-      return &Situation::j2;
-    case StandardItem::kJ3:
-      return &Situation::j3;
-    case StandardItem::kJ4:
-      return &Situation::j4;
-    case StandardItem::kJ7:
-      return &Situation::j7;
-    case StandardItem::kJ8:
-      break;
+// An amount, with the zero entry rule.
+void RunAmountBlock(Module& m, const QuestionnaireItem& item, bool asks_proposed = true) {
+  ValueLines(m, item, ZeroEntry(&AnalysisData::current, item.value),
+             ZeroEntry(&AnalysisData::proposed, item.value), asks_proposed);
+}
+
+// The spouse question for the situation `side`; true on 1 (no spouse income), which takes
+// that situation's spouse income out of the analysis, in the sequence or on its own.
+bool AsksNoSpouseIncome(Module& m, Side side, float Situation::*income) {
+  auto no_income = [side, income](AnalysisData& d, float answer) {
+    if (answer == 1) d.*side.*income = 0;
+  };
+  return AskAnswer(m, t::kSpousePrompt, no_income) == 1;
+}
+
+// J5: the question, then the J5A lines. The answers live only while the block runs: they
+// are yes again when it ends.
+void RunSpouseBlock(Module& m, const QuestionnaireItem& item) {
+  bool current_no = false;
+  bool proposed_no = false;
+  if (m.proposed_mode()) {
+    const bool has_income = m.data.current.*item.value > 0;
+    m.console.Line(has_income ? t::kSpouseShowsIncome : t::kSpouseShowsNoIncome);
+    m.console.Line(t::kSpouseProposedQuestion);
+    proposed_no = AsksNoSpouseIncome(m, &AnalysisData::proposed, item.value);
+  } else {
+    m.console.Line(t::kSpouseQuestion);
+    current_no = AsksNoSpouseIncome(m, &AnalysisData::current, item.value);
   }
-  return &Situation::j8;
+  m.console.Line();
+  if (current_no) {
+    m.console.Line(t::kSpouseNotApplicable);
+    m.console.Line();
+    return;
+  }
+  RunAmountBlock(m, ItemOf("J5A"), !proposed_no);
+  if (proposed_no) {
+    m.console.Line();
+    m.console.NumberPrompt(t::kSpouseContinuePrompt);
+  }
 }
 
 void BasisLine(Module& m, float balance, float after_tax_rate) {
@@ -80,36 +122,56 @@ void BasisLine(Module& m, float balance, float after_tax_rate) {
   m.console.Line(t::kBasisEnd);
 }
 
-// The lines shared by the savings and pension blocks: the balance and the monthly income
-// it gives, current and (in current versus proposed mode) proposed. Only the balances of
-// the mode are asked for, and only their incomes are computed.
-void BalanceLines(Module& m, const t::BalanceItemTexts& texts, float Situation::*balance,
-                  float Situation::*income) {
+// The balance and the monthly income it gives, current and (in current versus proposed
+// mode) proposed. Only the balances of the mode are asked for, and only their incomes
+// are computed.
+void RunBalanceBlock(Module& m, const QuestionnaireItem& item) {
+  float Situation::*balance = item.value;
+  float Situation::*income = item.income;
   Situation& current = m.data.current;
   Situation& proposed = m.data.proposed;
-  LabelledValue(m, texts.current_balance, current.*balance, t::kAmountMask);
+  LabelledValue(m, item.current_label, current.*balance, item.mask);
   if (!m.proposed_mode()) {
-    AskAnswer(m, t::kNewCurrentAmount, [&](AnalysisData& d, float answer) {
+    AskAnswer(m, item.current_prompt, [&](AnalysisData& d, float answer) {
       ApplyZeroEntry(answer, &(d.current.*balance));
       d.current.*income = MonthlyIncome(d.current.*balance, d.current.after_tax_rate);
     });
   }
   m.console.Line();
-  LabelledValue(m, texts.current_income, current.*income, t::kAmountMask);
+  LabelledValue(m, item.current_income_label, current.*income, item.mask);
   BasisLine(m, current.*balance, current.after_tax_rate);
   if (!m.proposed_mode()) return;
 
   m.console.Line();
-  LabelledValue(m, texts.proposed_balance, proposed.*balance, t::kAmountMask);
+  LabelledValue(m, item.proposed_label, proposed.*balance, item.mask);
   const bool regular = m.regular();
-  AskAnswer(m, t::kNewProposedAmount, [&](AnalysisData& d, float answer) {
+  AskAnswer(m, item.proposed_prompt, [&](AnalysisData& d, float answer) {
     ApplyZeroEntry(answer, &(d.proposed.*balance));
     if (!regular) d.proposed.after_tax_rate = kDemonstrationProposedRate;
     d.proposed.*income = MonthlyIncome(d.proposed.*balance, d.proposed.after_tax_rate);
   });
   m.console.Line();
-  LabelledValue(m, texts.proposed_income, proposed.*income, t::kAmountMask);
+  LabelledValue(m, item.proposed_income_label, proposed.*income, item.mask);
   BasisLine(m, proposed.*balance, proposed.after_tax_rate);
+}
+
+// A rate: the current one in current mode with the current rate rule, the proposed one
+// beside it with the zero entry rule. An answer is judged with the after-tax rates the
+// economic assumptions screen computes from it: the current one, and in current versus
+// proposed mode the proposed one too.
+void RunRateBlock(Module& m, const QuestionnaireItem& item) {
+  float Situation::*rate = item.value;
+  ValueLines(
+      m, item,
+      [rate](AnalysisData& d, float answer) {
+        ApplyCurrentRateRule(answer, &(d.current.*rate));
+        UpdateAfterTaxRate(&d.current);
+      },
+      [rate](AnalysisData& d, float answer) {
+        ApplyZeroEntry(answer, &(d.proposed.*rate));
+        UpdateAfterTaxRate(&d.current);
+        UpdateAfterTaxRate(&d.proposed);
+      });
 }
 
 }  // namespace
@@ -124,79 +186,27 @@ float AskAnswer(Module& m, std::string_view prompt, const AnswerEffect& effect) 
   return answer;
 }
 
-void RunStandardBlock(Module& m, StandardItem item) {
-  const t::StandardItemTexts& texts = TextsOf(item);
-  float Situation::*field = FieldOf(item);
-  m.console.Line(texts.heading);
-  if (item == StandardItem::kJ1 && !m.proposed_mode()) m.console.Line(t::kSuggestSixtyPercent);
-  LabelledValue(m, texts.current_label, m.data.current.*field, texts.mask);
-  if (!m.proposed_mode()) {
-    AskAmount(m, t::kNewCurrentAmount, &AnalysisData::current, field);
-    return;
+void RunItemBlock(Module& m, const QuestionnaireItem& item, BlockRun run) {
+  if (Shows(item.blank_before, m, run)) m.console.Line();
+  if (!item.heading.empty()) m.console.Line(item.heading);
+  if (!item.current_mode_note.empty() && !m.proposed_mode()) {
+    m.console.Line(item.current_mode_note);
   }
-  LabelledValue(m, texts.proposed_label, m.data.proposed.*field, texts.mask);
-  AskAmount(m, t::kNewProposedAmount, &AnalysisData::proposed, field);
-}
-
-void RunSpouseBlock(Module& m, SpouseEntry entry) {
-  Situation& current = m.data.current;
-  Situation& proposed = m.data.proposed;
-  // The spouse answers live only while the block runs: they are yes again when it ends.
-  bool current_no = false;
-  bool proposed_no = false;
-  if (entry == SpouseEntry::kQuestion) {
-    if (m.proposed_mode()) {
-      m.console.Line(current.j5a > 0 ? t::kSpouseShowsIncome : t::kSpouseShowsNoIncome);
-      m.console.Line(t::kSpouseProposedQuestion);
-      proposed_no = AsksNoSpouseIncome(m, &AnalysisData::proposed);
-    } else {
-      m.console.Line(t::kSpouseQuestion);
-      current_no = AsksNoSpouseIncome(m, &AnalysisData::current);
-    }
-    m.console.Line();
-    if (current_no) {
-      m.console.Line(t::kSpouseNotApplicable);
-      m.console.Line();
-      return;
-    }
+  switch (item.block) {
+    case Block::kAmount:
+      RunAmountBlock(m, item);
+      break;
+    case Block::kSpouse:
+      RunSpouseBlock(m, item);
+      break;
+    case Block::kBalance:
+      RunBalanceBlock(m, item);
+      break;
+    case Block::kRate:
+      RunRateBlock(m, item);
+      break;
   }
-
-  LabelledValue(m, t::kSpouseCurrent, current.j5a, t::kSpouseCurrentMask);
-  if (m.proposed_mode()) {
-    LabelledValue(m, t::kSpouseProposed, proposed.j5a, t::kSpouseProposedMask);
-    if (!proposed_no) {
-      AskAmount(m, t::kNewProposedAmountWide, &AnalysisData::proposed, &Situation::j5a);
-    }
-  } else {
-    AskAmount(m, t::kEnterNewAmountWide, &AnalysisData::current, &Situation::j5a);
-  }
-  if (proposed_no) {
-    m.console.Line();
-    m.console.NumberPrompt(t::kSpouseContinuePrompt);
-  }
-}
-
-void RunOtherIncomeBlock(Module& m) {
-  m.console.Line();
-  LabelledValue(m, t::kOtherIncomeCurrent, m.data.current.j6, t::kAmountMask);
-  if (m.proposed_mode()) {
-    LabelledValue(m, t::kOtherIncomeProposed, m.data.proposed.j6, t::kAmountMask);
-    AskAmount(m, t::kNewProposedAmountWide, &AnalysisData::proposed, &Situation::j6);
-  } else {
-    AskAmount(m, t::kEnterNewAmountWide, &AnalysisData::current, &Situation::j6);
-  }
-  m.console.Line();
-}
-
-void RunSavingsBlock(Module& m) {
-  m.console.Line();
-  BalanceLines(m, t::kSavingsTexts, &Situation::j9, &Situation::savings_income);
-  if (!m.single_item) m.console.Line();
-}
-
-void RunPensionBlock(Module& m) {
-  BalanceLines(m, t::kPensionTexts, &Situation::j10, &Situation::ira_income);
-  if (m.proposed_mode()) m.console.Line();
+  if (Shows(item.blank_after, m, run)) m.console.Line();
 }
 
 void DrawScreenStart(Module& m, bool reload_sample) {

@@ -9,9 +9,14 @@ namespace {
 
 using entry_testing::ModuleFixture;
 
-void RunJ1(Module& m) { RunStandardBlock(m, StandardItem::kJ1); }
-void RunJ8(Module& m) { RunStandardBlock(m, StandardItem::kJ8); }
-void RunJ5A(Module& m) { RunSpouseBlock(m, SpouseEntry::kAmount); }
+// The blocks as the data entry sequence runs them; J5A runs only as a single-item edit.
+void RunJ1(Module& m) { RunItemBlock(m, ItemOf("J1"), BlockRun::kInSequence); }
+void RunJ5(Module& m) { RunItemBlock(m, ItemOf("J5"), BlockRun::kInSequence); }
+void RunJ5A(Module& m) { RunItemBlock(m, ItemOf("J5A"), BlockRun::kSingleItem); }
+void RunJ6(Module& m) { RunItemBlock(m, ItemOf("J6"), BlockRun::kInSequence); }
+void RunJ8(Module& m) { RunItemBlock(m, ItemOf("J8"), BlockRun::kInSequence); }
+void RunJ9(Module& m) { RunItemBlock(m, ItemOf("J9"), BlockRun::kInSequence); }
+void RunJ10(Module& m) { RunItemBlock(m, ItemOf("J10"), BlockRun::kInSequence); }
 
 struct AmountBlock {
   const char* name;
@@ -21,9 +26,8 @@ struct AmountBlock {
 
 // Blocks with one amount prompt in either mode, covering each prompt form.
 constexpr AmountBlock kAmountBlocks[] = {
-    {"J1", RunJ1, &Situation::j1},           {"J8", RunJ8, &Situation::j8},
-    {"J5A", RunJ5A, &Situation::j5a},        {"J6", RunOtherIncomeBlock, &Situation::j6},
-    {"J9", RunSavingsBlock, &Situation::j9}, {"J10", RunPensionBlock, &Situation::j10},
+    {"J1", RunJ1, &Situation::j1}, {"J8", RunJ8, &Situation::j8}, {"J5A", RunJ5A, &Situation::j5a},
+    {"J6", RunJ6, &Situation::j6}, {"J9", RunJ9, &Situation::j9}, {"J10", RunJ10, &Situation::j10},
 };
 
 struct ZeroEntryCase {
@@ -63,7 +67,7 @@ TEST(ItemBlocksTest, SavingsIncomeAndBasisLineInCurrentMode) {
   f.m.data.current.after_tax_rate = 6.5f;
   f.m.data.proposed.savings_income = 44;
   f.Answers({"173200"});
-  RunSavingsBlock(f.m);
+  RunJ9(f.m);
   EXPECT_EQ(f.io.output(),
             JoinLines({
                 "",
@@ -84,7 +88,7 @@ TEST(ItemBlocksTest, ProposedSavingsInDemonstrationModeUseSevenAndAHalfPercent) 
   ModuleFixture f(kDemonstrationMode, kCurrentVersusProposedMode);
   LoadSampleDataSet(&f.m.data);
   f.Answers({""});
-  RunSavingsBlock(f.m);
+  RunJ9(f.m);
   EXPECT_EQ(f.io.output(),
             JoinLines({
                 "",
@@ -109,7 +113,7 @@ TEST(ItemBlocksTest, PensionBlockInCurrentMode) {
   f.m.data.current.j10 = 311000;
   f.m.data.current.after_tax_rate = 6.5f;
   f.Answers({""});
-  RunPensionBlock(f.m);
+  RunJ10(f.m);
   EXPECT_EQ(f.io.output(),
             JoinLines({
                 "J(10) CURRENT TOTAL IRA, KEOGH, VESTED PENSION, ETC.:..... $311000.00",
@@ -204,7 +208,7 @@ TEST(ItemBlocksTest, SpouseBlockForms) {
     f.m.data.current.j5a = c.current_j5a;
     f.m.data.proposed.j5a = c.proposed_j5a;
     f.Answers(c.answers);
-    RunSpouseBlock(f.m, SpouseEntry::kQuestion);
+    RunJ5(f.m);
     EXPECT_EQ(f.io.output(), JoinLines(c.lines));
     EXPECT_EQ(f.m.data.current.j5a, c.current_after);
     EXPECT_EQ(f.m.data.proposed.j5a, c.proposed_after);
@@ -216,8 +220,8 @@ TEST(ItemBlocksTest, SpouseBlockForms) {
 TEST(ItemBlocksTest, SpouseAnswerIsYesAgainAfterTheBlock) {
   ModuleFixture f(kRegularMode, kCurrentVersusProposedMode);
   f.Answers({"1", "", "900"});
-  RunSpouseBlock(f.m, SpouseEntry::kQuestion);
-  RunSpouseBlock(f.m, SpouseEntry::kAmount);
+  RunJ5(f.m);
+  RunJ5A(f.m);
   EXPECT_EQ(f.m.data.proposed.j5a, 900);
 }
 

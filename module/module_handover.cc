@@ -36,7 +36,6 @@ Screen OpenQuestionnairePrintMenu(Module& m) {
 }
 
 Screen OpenModuleHelpMenu(Module& m) {
-  m.single_item = false;
   ShowLoading(m, "-------- LOADING HELP/TRAINING MODULE, WAIT FOR NEW SCREEN --------");
   SetRequest(m, kRequestHelp);
   SaveRecordAndHandOverForHelp(m.files, m.record, m.data);

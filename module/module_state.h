@@ -1,8 +1,6 @@
 #ifndef KESTA_MODULE_MODULE_STATE_H_
 #define KESTA_MODULE_MODULE_STATE_H_
 
-#include <string>
-
 #include "common/console.h"
 #include "common/control_record.h"
 #include "common/file_system.h"
@@ -35,10 +33,8 @@ struct Module {
 
   Console& console;
   FileSystem& files;
-  ControlRecord record;      // the ten values, as last read and changed in memory
-  AnalysisData data;         // survives module restarts
-  bool single_item = false;  // set while an item block runs as a single-item edit
-  std::string edit_choice;   // last answer at the utilities/edit menu prompt
+  ControlRecord record;  // the ten values, as last read and changed in memory
+  AnalysisData data;     // survives module restarts
 
   bool regular() const { return IsRegular(record); }
   bool proposed_mode() const { return IsCurrentVersusProposed(record); }
