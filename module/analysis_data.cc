@@ -2,83 +2,88 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 namespace kesta::module {
 namespace {
 
-using FloatOf = float& (*)(AnalysisData&);
+// Where a number field's value lives: a member of one situation, or of the whole set.
+struct Place {
+  Situation AnalysisData::*side = nullptr;
+  float Situation::*member = nullptr;
+  float AnalysisData::*whole = nullptr;
 
+  float Get(const AnalysisData& data) const { return side ? data.*side.*member : data.*whole; }
+  void Set(AnalysisData& data, float value) const {
+    (side ? data.*side.*member : data.*whole) = value;
+  }
+};
+
+constexpr Place Current(float Situation::*member) { return {&AnalysisData::current, member}; }
+constexpr Place Proposed(float Situation::*member) { return {&AnalysisData::proposed, member}; }
+constexpr Place Whole(float AnalysisData::*member) { return {nullptr, nullptr, member}; }
+
+// A number field: four bytes at `offset`; the rest of its width is blank filler.
 struct NumberField {
-  FloatOf value;
+  Place place;
   size_t offset;
-  size_t width;  // four value bytes, then blanks
 };
 
-// The number fields of one record; the assumptions record also has two text fields.
-struct Layout {
-  std::vector<NumberField> numbers;
+// The number fields of each record, as the header's tables give them.
+constexpr NumberField kAmountFields[] = {
+    {Current(&Situation::j1), 0},
+    {Current(&Situation::j2), 5},
+    {Current(&Situation::j3), 10},
+    {Current(&Situation::j4), 15},
+    {Current(&Situation::j5a), 20},
+    {Current(&Situation::savings_income), 25},
+    {Current(&Situation::j8), 30},
+    {Current(&Situation::j6), 35},
+    {Current(&Situation::j7), 40},
+    {Current(&Situation::total_income), 45},
+    {Current(&Situation::ira_income), 50},
+    {Proposed(&Situation::j1), 55},
+    {Proposed(&Situation::j2), 60},
+    {Proposed(&Situation::j3), 65},
+    {Proposed(&Situation::j4), 70},
+    {Proposed(&Situation::j5a), 75},
+    {Proposed(&Situation::savings_income), 80},
+    {Proposed(&Situation::j8), 85},
+    {Proposed(&Situation::j6), 90},
+    {Proposed(&Situation::j7), 95},
+    {Proposed(&Situation::total_income), 100},
+    {Proposed(&Situation::ira_income), 105},
 };
 
-#define KESTA_SIDE(side, member) [](AnalysisData& d) -> float& { return d.side.member; }
+constexpr NumberField kBalanceFields[] = {
+    {Current(&Situation::j9), 0},
+    {Current(&Situation::j10), 10},
+    {Proposed(&Situation::j9), 20},
+    {Proposed(&Situation::j10), 30},
+};
 
-// Amounts record: the same eleven values for each situation.
-Layout AmountsLayout() {
-  Layout layout;
-  const FloatOf current[] = {KESTA_SIDE(current, j1),        KESTA_SIDE(current, j2),
-                             KESTA_SIDE(current, j3),        KESTA_SIDE(current, j4),
-                             KESTA_SIDE(current, j5a),       KESTA_SIDE(current, savings_income),
-                             KESTA_SIDE(current, j8),        KESTA_SIDE(current, j6),
-                             KESTA_SIDE(current, j7),        KESTA_SIDE(current, total_income),
-                             KESTA_SIDE(current, ira_income)};
-  const FloatOf proposed[] = {KESTA_SIDE(proposed, j1),        KESTA_SIDE(proposed, j2),
-                              KESTA_SIDE(proposed, j3),        KESTA_SIDE(proposed, j4),
-                              KESTA_SIDE(proposed, j5a),       KESTA_SIDE(proposed, savings_income),
-                              KESTA_SIDE(proposed, j8),        KESTA_SIDE(proposed, j6),
-                              KESTA_SIDE(proposed, j7),        KESTA_SIDE(proposed, total_income),
-                              KESTA_SIDE(proposed, ira_income)};
-  size_t offset = 0;
-  for (FloatOf f : current) layout.numbers.push_back({f, offset, 5}), offset += 5;
-  for (FloatOf f : proposed) layout.numbers.push_back({f, offset, 5}), offset += 5;
-  return layout;
-}
+constexpr NumberField kRateFields[] = {
+    {Current(&Situation::net_rate), 0},     {Proposed(&Situation::net_rate), 5},
+    {Current(&Situation::spare_rate1), 10}, {Proposed(&Situation::spare_rate1), 15},
+    {Current(&Situation::spare_rate2), 20}, {Proposed(&Situation::spare_rate2), 25},
+    {Current(&Situation::spare_rate3), 30}, {Proposed(&Situation::spare_rate3), 35},
+};
 
-Layout BalancesLayout() {
-  return {{{KESTA_SIDE(current, j9), 0, 10},
-           {KESTA_SIDE(current, j10), 10, 10},
-           {KESTA_SIDE(proposed, j9), 20, 10},
-           {KESTA_SIDE(proposed, j10), 30, 10}}};
-}
+constexpr NumberField kAssumptionFields[] = {
+    {Whole(&AnalysisData::reserved_number1), 0},
+    {Current(&Situation::f2), 4},
+    {Whole(&AnalysisData::reserved_number2), 8},
+    {Proposed(&Situation::f2), 12},
+    {Current(&Situation::f1), 16},
+    {Proposed(&Situation::f1), 20},
+};
 
-Layout RatesLayout() {
-  return {{{KESTA_SIDE(current, net_rate), 0, 5},
-           {KESTA_SIDE(proposed, net_rate), 5, 5},
-           {KESTA_SIDE(current, spare_rate1), 10, 5},
-           {KESTA_SIDE(proposed, spare_rate1), 15, 5},
-           {KESTA_SIDE(current, spare_rate2), 20, 5},
-           {KESTA_SIDE(proposed, spare_rate2), 25, 5},
-           {KESTA_SIDE(current, spare_rate3), 30, 5},
-           {KESTA_SIDE(proposed, spare_rate3), 35, 5}}};
-}
+constexpr std::span<const NumberField> kRecordFields[4] = {kAmountFields, kBalanceFields,
+                                                           kRateFields, kAssumptionFields};
 
-Layout AssumptionsLayout() {
-  return {{{[](AnalysisData& d) -> float& { return d.reserved_number1; }, 0, 4},
-           {KESTA_SIDE(current, f2), 4, 4},
-           {[](AnalysisData& d) -> float& { return d.reserved_number2; }, 8, 4},
-           {KESTA_SIDE(proposed, f2), 12, 4},
-           {KESTA_SIDE(current, f1), 16, 4},
-           {KESTA_SIDE(proposed, f1), 20, 4}}};
-}
-
-#undef KESTA_SIDE
-
+// The assumptions record's two text fields.
 constexpr size_t kText1Offset = 24;
 constexpr size_t kText2Offset = 34;
-
-const std::array<Layout, 4>& Layouts() {
-  static const std::array<Layout, 4> layouts = {AmountsLayout(), BalancesLayout(), RatesLayout(),
-                                                AssumptionsLayout()};
-  return layouts;
-}
 
 void PutFloat(float value, uint8_t* out) {
   uint32_t bits;
@@ -126,13 +131,12 @@ std::array<const char*, 4> DataFileNames(FileSet set) {
 }
 
 std::vector<FileRecord> EncodeDataFiles(const AnalysisData& data, FileSet set) {
-  AnalysisData copy = data;  // the accessors hand out references
   std::vector<FileRecord> records;
   auto names = DataFileNames(set);
   for (size_t i = 0; i < 4; ++i) {
     Bytes bytes(kRecordSizes[i], 0x20);
-    for (const NumberField& field : Layouts()[i].numbers) {
-      PutFloat(field.value(copy), &bytes[field.offset]);
+    for (const NumberField& field : kRecordFields[i]) {
+      PutFloat(field.place.Get(data), &bytes[field.offset]);
     }
     records.push_back({names[i], std::move(bytes)});
   }
@@ -146,8 +150,8 @@ void DecodeDataFiles(const std::array<Bytes, 4>& records, AnalysisData* data) {
   for (size_t i = 0; i < 4; ++i) {
     Bytes record = records[i];
     record.resize(kRecordSizes[i], 0);
-    for (const NumberField& field : Layouts()[i].numbers) {
-      field.value(*data) = GetFloat(&record[field.offset]);
+    for (const NumberField& field : kRecordFields[i]) {
+      field.place.Set(*data, GetFloat(&record[field.offset]));
     }
   }
   Bytes assumptions = records[3];
