@@ -10,6 +10,7 @@
 #include "common/program_runner.h"
 #include "tests/fake_file_system.h"
 #include "tests/fake_io.h"
+#include "tests/screen_match.h"
 
 namespace kesta {
 namespace {
@@ -74,7 +75,7 @@ TEST(ConsoleTest, NumberPromptTakesOnlyNumbers) {
       EXPECT_EQ(value, 7) << "answer \"" << c.answer << "\"";
       screen += "Redo from start\n" + std::string(kPrompt) + "7\n";
     }
-    EXPECT_EQ(io.output(), screen) << "answer \"" << c.answer << "\"";
+    EXPECT_SCREEN_EQ(io.output(), screen) << "answer \"" << c.answer << "\"";
   }
 }
 
@@ -107,7 +108,7 @@ TEST(ConsoleTest, TextPromptTrimsAndRefusesCommas) {
       EXPECT_EQ(text, "ok") << "answer \"" << c.answer << "\"";
       screen += "Redo from start\nName?  ok\n";
     }
-    EXPECT_EQ(io.output(), screen) << "answer \"" << c.answer << "\"";
+    EXPECT_SCREEN_EQ(io.output(), screen) << "answer \"" << c.answer << "\"";
   }
 }
 
@@ -115,12 +116,12 @@ TEST(ConsoleTest, RedoRepeatsUntilAnAnswerFits) {
   FakeIo io({"x", "1,5", "", "9"});
   Console console(io);
   EXPECT_EQ(console.NumberPrompt("Press Return to Continue:.....  "), 0);
-  EXPECT_EQ(io.output(),
-            "Press Return to Continue:.....  x\n"
-            "Redo from start\n"
-            "Press Return to Continue:.....  1,5\n"
-            "Redo from start\n"
-            "Press Return to Continue:.....  \n");
+  EXPECT_SCREEN_EQ(io.output(),
+                   "Press Return to Continue:.....  x\n"
+                   "Redo from start\n"
+                   "Press Return to Continue:.....  1,5\n"
+                   "Redo from start\n"
+                   "Press Return to Continue:.....  \n");
   EXPECT_EQ(io.answers_left(), 1u);
 }
 
@@ -150,16 +151,16 @@ TEST(ConsoleTest, ScreenOperations) {
   console.Rule(5, '.');
   console.Clear();
   console.Clear();
-  EXPECT_EQ(io.Screens(),
-            (std::vector<std::string>{std::string(80, '-') + "\n"
-                                                             "after the rule\n"
-                                                             "Total   $ 1,685.00 and   -560.00\n"
-                                                             "one\n"
-                                                             "two\n"
-                                                             "\n"
-                                                             "\n"
-                                                             ".....\n",
-                                      "", ""}));
+  EXPECT_SCREEN_EQ(io.Screens(), (std::vector<std::string>{std::string(80, '-') +
+                                                               "\n"
+                                                               "after the rule\n"
+                                                               "Total   $ 1,685.00 and   -560.00\n"
+                                                               "one\n"
+                                                               "two\n"
+                                                               "\n"
+                                                               "\n"
+                                                               ".....\n",
+                                                           "", ""}));
 }
 
 TEST(ConsoleTest, PrinterErrorIsShownAndNothingEnds) {
@@ -170,15 +171,15 @@ TEST(ConsoleTest, PrinterErrorIsShownAndNothingEnds) {
   PrinterPage page;
   page.Line("ILLUSTRATION");
   EXPECT_FALSE(console.SendToPrinter(page));
-  EXPECT_EQ(io.output(),
-            "Printing ...\n"
-            "Device timeout\n"
-            "Press Return to Continue:.....  \n");
+  EXPECT_SCREEN_EQ(io.output(),
+                   "Printing ...\n"
+                   "Device timeout\n"
+                   "Press Return to Continue:.....  \n");
   EXPECT_EQ(io.answers_left(), 0u);
 
   io.FailPrinting("");
   EXPECT_TRUE(console.SendToPrinter(page));
-  EXPECT_EQ(io.printed(), (std::vector<std::string>{"ILLUSTRATION"}));
+  EXPECT_SCREEN_EQ(io.printed(), (std::vector<std::string>{"ILLUSTRATION"}));
 }
 
 // How a program ends: the stop message and the exit status, with the same screen text
@@ -235,7 +236,7 @@ TEST(ConsoleTest, ProgramEndsShowTheirMessageAndStatus) {
     bool started_other = false;
     int status = RunAndReport(console, files, c.body, [&] { started_other = true; });
     EXPECT_EQ(status, c.status) << c.name;
-    EXPECT_EQ(io.output(), c.screen) << c.name;
+    EXPECT_SCREEN_EQ(io.output(), c.screen) << c.name;
     EXPECT_EQ(io.keys_waited(), c.keys_waited) << c.name;
     EXPECT_EQ(started_other, c.started_other) << c.name;
   }

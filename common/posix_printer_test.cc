@@ -13,6 +13,7 @@
 #include <string>
 
 #include "common/unique_fd.h"
+#include "tests/screen_match.h"
 
 namespace kesta {
 namespace {
@@ -83,8 +84,8 @@ TEST_F(PrintCommandTest, CommandGetsTheJobOnItsStandardInput) {
   std::string long_job;
   for (int i = 0; i < 20000; ++i) long_job += "LINE " + std::to_string(i) + "\r\n";
   for (std::string_view job : {kJob, std::string_view(long_job)}) {
-    EXPECT_EQ(Print("|cat > page.txt", job), "");
-    EXPECT_EQ(Read("page.txt"), job);
+    EXPECT_SCREEN_EQ(Print("|cat > page.txt", job), "");
+    EXPECT_SCREEN_EQ(Read("page.txt"), job);
   }
 }
 
@@ -114,8 +115,8 @@ TEST_F(PrintCommandTest, CommandPastTheLimitIsEndedAndIsADeviceTimeout) {
     EXPECT_EQ(::kill(pid, 0), -1) << "the command still runs";
     EXPECT_EQ(errno, ESRCH) << "the command was not waited for";
 
-    EXPECT_EQ(Print("|cat > page.txt"), "");
-    EXPECT_EQ(Read("page.txt"), kJob);
+    EXPECT_SCREEN_EQ(Print("|cat > page.txt"), "");
+    EXPECT_SCREEN_EQ(Read("page.txt"), kJob);
   }
 }
 

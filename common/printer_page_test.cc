@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "tests/screen_match.h"
+
 namespace kesta {
 namespace {
 
@@ -84,7 +86,7 @@ TEST(PrinterPageTest, BuildsJobsWithTabsAndLineEnds) {
   for (const PageCase& c : kTestCases) {
     PrinterPage page;
     c.build(page);
-    EXPECT_EQ(page.Job(), c.job) << c.name;
+    EXPECT_SCREEN_EQ(page.Job(), c.job) << c.name;
   }
 }
 
@@ -93,9 +95,9 @@ TEST(PrinterPageTest, LinesShowTheOpenLineLast) {
   page.Line("one");
   page.Text("two");
   page.Tab(6);
-  EXPECT_EQ(page.Lines(), (std::vector<std::string>{"one", "two  "}));
-  EXPECT_EQ(page.Job(), "one\r\ntwo  \r\n");
-  EXPECT_EQ(page.Job(), "one\r\ntwo  \r\n");
+  EXPECT_SCREEN_EQ(page.Lines(), (std::vector<std::string>{"one", "two  "}));
+  EXPECT_SCREEN_EQ(page.Job(), "one\r\ntwo  \r\n");
+  EXPECT_SCREEN_EQ(page.Job(), "one\r\ntwo  \r\n");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "main/main_test_support.h"
 #include "tests/fake_file_system.h"
 #include "tests/fake_io.h"
+#include "tests/screen_match.h"
 
 namespace kesta::main_program {
 namespace {
@@ -121,16 +122,16 @@ TEST(NarrativeTest, RegularModeShowsTwoPagesThenTheDistributionPages) {
   EXPECT_EQ(RunNarrative(s.m), Screen::kMainMenu);
   std::vector<std::string> screens = s.io.Screens();
   ASSERT_EQ(screens.size(), 5u);
-  EXPECT_EQ(screens[0], NarrativePage1(kRegularTitle, kPause));
+  EXPECT_SCREEN_EQ(screens[0], NarrativePage1(kRegularTitle, kPause));
 
   std::vector<std::string> page2 = SplitLines(screens[1]);
   ASSERT_GE(page2.size(), 6u);
   EXPECT_LE(page2.size(), 25u);
-  EXPECT_EQ(page2[0], kRule80);
-  EXPECT_EQ(page2[1], kRegularTitle);
-  EXPECT_EQ(page2[2], kRule80);
+  EXPECT_SCREEN_EQ(page2[0], kRule80);
+  EXPECT_SCREEN_EQ(page2[1], kRegularTitle);
+  EXPECT_SCREEN_EQ(page2[2], kRule80);
   EXPECT_EQ(page2[page2.size() - 2], kRule80);
-  EXPECT_EQ(page2.back(), kPause);
+  EXPECT_SCREEN_EQ(page2.back(), kPause);
   std::vector<std::string> points;
   for (const std::string& line : page2) {
     if (line.size() > 2 && line[0] >= '1' && line[0] <= '9' && line[1] == '.')
@@ -174,9 +175,9 @@ TEST(NarrativeTest, DuringThePresentation) {
     EXPECT_EQ(s.io.answers_left(), 0u) << c.name;
     std::vector<std::string> screens = s.io.Screens();
     ASSERT_EQ(screens.size(), c.screens) << c.name;
-    EXPECT_EQ(screens[0], NarrativePage1(kPresentationTitle, kStopPause + c.answers[0]));
+    EXPECT_SCREEN_EQ(screens[0], NarrativePage1(kPresentationTitle, kStopPause + c.answers[0]));
     if (c.screens == 2) {
-      EXPECT_EQ(screens[1], "");  // cleared, then the main menu
+      EXPECT_SCREEN_EQ(screens[1], "");  // cleared, then the main menu
     } else {
       ExpectPage(screens[2], c.pages_title, 19, c.pages_pause);
       ExpectPage(screens[4], c.pages_title, 18, c.pages_pause);
@@ -278,33 +279,33 @@ void ExpectServicePages(const std::vector<std::string>& screens, size_t first, c
                         const char* pause, const std::string& closing_prompt) {
   std::vector<std::string> page1 = SplitLines(screens.at(first));
   ASSERT_GE(page1.size(), 6u);
-  EXPECT_EQ(page1[0], kRule78);
-  EXPECT_EQ(page1[1], title);
-  EXPECT_EQ(page1[2], kRule80);
+  EXPECT_SCREEN_EQ(page1[0], kRule78);
+  EXPECT_SCREEN_EQ(page1[1], title);
+  EXPECT_SCREEN_EQ(page1[2], kRule80);
   EXPECT_EQ(std::count(page1.begin() + 3, page1.end(), kRule80), 2);
   EXPECT_EQ(page1[page1.size() - 2], kRule80);
-  EXPECT_EQ(page1.back(), pause);
+  EXPECT_SCREEN_EQ(page1.back(), pause);
   EXPECT_LE(page1.size(), 25u);
 
   std::vector<std::string> page2 = SplitLines(screens.at(first + 1));
   ASSERT_GE(page2.size(), 10u);
-  EXPECT_EQ(page2[0], kRule80);
-  EXPECT_EQ(page2[1], title);
-  EXPECT_EQ(page2[2], kRule80);
+  EXPECT_SCREEN_EQ(page2[0], kRule80);
+  EXPECT_SCREEN_EQ(page2[1], title);
+  EXPECT_SCREEN_EQ(page2[2], kRule80);
   size_t n = page2.size();
-  EXPECT_EQ(page2[n - 6], kRule78);
+  EXPECT_SCREEN_EQ(page2[n - 6], kRule78);
   EXPECT_NE(page2[n - 5], kRule78);
   EXPECT_NE(page2[n - 3], kRule78);
-  EXPECT_EQ(page2[n - 2], kRule78);
-  EXPECT_EQ(page2.back(), pause);
+  EXPECT_SCREEN_EQ(page2[n - 2], kRule78);
+  EXPECT_SCREEN_EQ(page2.back(), pause);
   EXPECT_LE(n, 25u);
 
   std::vector<std::string> page3 = SplitLines(screens.at(first + 2));
   ASSERT_EQ(page3.size(), 1u + 21 + 1 + 1);
-  EXPECT_EQ(page3[0], kRule79);
+  EXPECT_SCREEN_EQ(page3[0], kRule79);
   for (size_t i = 1; i <= 21; ++i) EXPECT_NE(page3[i], kRule78) << i;
-  EXPECT_EQ(page3[22], kRule78);
-  EXPECT_EQ(page3[23], closing_prompt);
+  EXPECT_SCREEN_EQ(page3[22], kRule78);
+  EXPECT_SCREEN_EQ(page3[23], closing_prompt);
 }
 
 TEST(CustomerServiceTest, ClosingPromptShowsThePagesAgainOnlyForMoreThanOne) {

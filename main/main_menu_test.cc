@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "main/main_test_support.h"
+#include "tests/screen_match.h"
 
 namespace kesta::main_program::testing {
 namespace {
@@ -54,7 +55,8 @@ TEST_F(MainMenuTest, ShowsEachFormWhole) {
     run.m.record = StartRecord(c.run_mode, 0, c.flag, c.step);
     ShowMainMenu(run.m);
     std::string tail = c.prompt + answer + "\n";
-    EXPECT_EQ(run.io.output(), AfterClear(MainMenuScreen(c.title, c.marked, c.exit_form, tail)));
+    EXPECT_SCREEN_EQ(run.io.output(),
+                     AfterClear(MainMenuScreen(c.title, c.marked, c.exit_form, tail)));
   }
 }
 
@@ -112,12 +114,12 @@ TEST_F(MainMenuTest, RejectedAnswersRedrawTheMenu) {
   auto screens = Screens();
   ASSERT_EQ(screens.size(), 6u);
   std::string menu = MainMenuScreen(kRegularTitle, 0, ExitForm::kRegular, kOptionPrompt);
-  EXPECT_EQ(screens[0], menu + "abc\nRedo from start\n" + kOptionPrompt + "0\n");
-  EXPECT_EQ(screens[1], menu + "6\n");
-  EXPECT_EQ(screens[2], menu + "-1\n");
-  EXPECT_EQ(screens[3], menu + "\n");
-  EXPECT_EQ(screens[4], menu + "5\n");
-  EXPECT_EQ(screens[5], ExitScreen());
+  EXPECT_SCREEN_EQ(screens[0], menu + "abc\nRedo from start\n" + kOptionPrompt + "0\n");
+  EXPECT_SCREEN_EQ(screens[1], menu + "6\n");
+  EXPECT_SCREEN_EQ(screens[2], menu + "-1\n");
+  EXPECT_SCREEN_EQ(screens[3], menu + "\n");
+  EXPECT_SCREEN_EQ(screens[4], menu + "5\n");
+  EXPECT_SCREEN_EQ(screens[5], ExitScreen());
 }
 
 // The stop letter at the first tour prompt gives the ordinary demonstration menu; any
@@ -148,10 +150,10 @@ TEST_F(MainMenuTest, StopAtTheFirstTourPromptRedrawsTheOrdinaryMenu) {
 
   auto screens = Screens();
   ASSERT_EQ(screens.size(), 2u);
-  EXPECT_EQ(screens[0], MainMenuScreen(kPresentationTitle, 1, ExitForm::kPresentation,
-                                       std::string(kFirstOptionPrompt) + "Z\n"));
-  EXPECT_EQ(screens[1],
-            MainMenuScreen(kDemonstrationTitle, 0, ExitForm::kDemonstration, kOptionPrompt));
+  EXPECT_SCREEN_EQ(screens[0], MainMenuScreen(kPresentationTitle, 1, ExitForm::kPresentation,
+                                              std::string(kFirstOptionPrompt) + "Z\n"));
+  EXPECT_SCREEN_EQ(screens[1],
+                   MainMenuScreen(kDemonstrationTitle, 0, ExitForm::kDemonstration, kOptionPrompt));
   EXPECT_EQ(Stored().presentation_flag, 0);
   EXPECT_EQ(Stored().presentation_step, 0);
 }
@@ -181,9 +183,9 @@ TEST_F(MainMenuTest, RegularHandOverStoresTheNormalisedRecordAndStartsTheModule)
 
     auto screens = run.io.Screens();
     ASSERT_EQ(screens.size(), 2u);
-    EXPECT_EQ(screens[0], MainMenuScreen(kRegularTitle, 0, ExitForm::kRegular,
-                                         std::string(kOptionPrompt) + "2\n"));
-    EXPECT_EQ(screens[1], kLoadingScreen);
+    EXPECT_SCREEN_EQ(screens[0], MainMenuScreen(kRegularTitle, 0, ExitForm::kRegular,
+                                                std::string(kOptionPrompt) + "2\n"));
+    EXPECT_SCREEN_EQ(screens[1], kLoadingScreen);
     ControlRecord expected = left;
     expected.request_code = 2;
     expected.module_mode = c.handed_over;
@@ -246,9 +248,9 @@ TEST_F(MainMenuTest, DemonstrationHandOverExplainsTheModuleThenStoresTheRecord) 
   EXPECT_EQ(Run({"2", "4.5"}), Outcome::kStartOtherProgram);
   auto screens = Screens();
   ASSERT_EQ(screens.size(), 5u);
-  EXPECT_EQ(screens[3], ModuleExplanation(kDemonstrationTitle, kDemonstrationParagraph,
-                                          std::string(kModulePrompt) + "4.5\n"));
-  EXPECT_EQ(screens[4], kLoadingScreen);
+  EXPECT_SCREEN_EQ(screens[3], ModuleExplanation(kDemonstrationTitle, kDemonstrationParagraph,
+                                                 std::string(kModulePrompt) + "4.5\n"));
+  EXPECT_SCREEN_EQ(screens[4], kLoadingScreen);
   ControlRecord expected = left;
   expected.module_mode = 2;
   EXPECT_EQ(Stored(), expected);  // request_code is kept: no normalising write here
@@ -276,12 +278,12 @@ TEST_F(MainMenuTest, PresentationHandOverStoresTheTourForTheModule) {
 
     auto screens = run.io.Screens();
     ASSERT_EQ(screens.size(), 3u);
-    EXPECT_EQ(screens[0], MainMenuScreen(kPresentationTitle, 2, ExitForm::kPresentation,
-                                         std::string(kStep1Prompt) + "\n"));
-    EXPECT_EQ(screens[1],
-              ModuleExplanation(kPresentationTitle, kPresentationParagraph,
-                                std::string(kModulePresentationPrompt) + c.answer + "\n"));
-    EXPECT_EQ(screens[2], kLoadingScreen);
+    EXPECT_SCREEN_EQ(screens[0], MainMenuScreen(kPresentationTitle, 2, ExitForm::kPresentation,
+                                                std::string(kStep1Prompt) + "\n"));
+    EXPECT_SCREEN_EQ(screens[1],
+                     ModuleExplanation(kPresentationTitle, kPresentationParagraph,
+                                       std::string(kModulePresentationPrompt) + c.answer + "\n"));
+    EXPECT_SCREEN_EQ(screens[2], kLoadingScreen);
     ControlRecord stored = DecodeControlRecord(run.files.files[kControlRecordFile]);
     EXPECT_EQ(stored.presentation_flag, c.stopped ? 0 : 1);
     EXPECT_EQ(stored.presentation_step, c.stopped ? 0 : 10);
@@ -307,7 +309,7 @@ TEST_F(MainMenuTest, ExitShowsTheBannerAndStoresTheRecordForANewStart) {
 
     auto screens = run.io.Screens();
     ASSERT_EQ(screens.size(), 2u);
-    EXPECT_EQ(screens[1], ExitScreen());
+    EXPECT_SCREEN_EQ(screens[1], ExitScreen());
     ControlRecord expected = left;
     expected.request_code = 2;
     expected.program_code = 0;

@@ -8,6 +8,7 @@
 #include "common/control_record.h"
 #include "main/main_test_support.h"
 #include "tests/e2e_harness.h"
+#include "tests/screen_match.h"
 
 namespace kesta::main_program::testing {
 namespace {
@@ -97,9 +98,9 @@ TEST(MainProgramEndToEndTest, TypicalRunThroughTheModuleAndBack) {
   const auto& screens = result.screens;
   size_t n = screens.size();
   ASSERT_GE(n, 8u) << result.output;
-  EXPECT_EQ(screens[2], MainMenuScreen(kRegularTitle, 0, ExitForm::kRegular,
-                                       std::string(kOptionPrompt) + "2\n"));
-  EXPECT_EQ(screens[3], kLoadingScreen);
+  EXPECT_SCREEN_EQ(screens[2], MainMenuScreen(kRegularTitle, 0, ExitForm::kRegular,
+                                              std::string(kOptionPrompt) + "2\n"));
+  EXPECT_SCREEN_EQ(screens[3], kLoadingScreen);
   // The module in current mode with the empty saved files: every value 0.
   int module_screen = FindScreen(result, "INCOME PROTECTION MODULE                   CURRENT\n");
   ASSERT_GT(module_screen, 3) << result.output;
@@ -107,10 +108,10 @@ TEST(MainProgramEndToEndTest, TypicalRunThroughTheModuleAndBack) {
             std::string::npos)
       << screens[module_screen];
   EXPECT_TRUE(screens[module_screen].ends_with(std::string(kModuleOptionsPrompt) + "5\n"));
-  EXPECT_EQ(screens[n - 3], kReturningScreen);
-  EXPECT_EQ(screens[n - 2], MainMenuScreen(kRegularTitle, 0, ExitForm::kRegular,
-                                           std::string(kOptionPrompt) + "5\n"));
-  EXPECT_EQ(screens[n - 1], ExitScreen());
+  EXPECT_SCREEN_EQ(screens[n - 3], kReturningScreen);
+  EXPECT_SCREEN_EQ(screens[n - 2], MainMenuScreen(kRegularTitle, 0, ExitForm::kRegular,
+                                                  std::string(kOptionPrompt) + "5\n"));
+  EXPECT_SCREEN_EQ(screens[n - 1], ExitScreen());
 
   EXPECT_EQ(dir.Read("DISA.DAT").size(), 110u);
   EXPECT_EQ(dir.Read("DISB.DAT").size(), 40u);
@@ -127,8 +128,8 @@ TEST(MainProgramEndToEndTest, MissingModuleIsFatalAfterTheRecordIsStored) {
 
   EXPECT_EQ(result.status, 1) << result.output << result.errors;
   ASSERT_FALSE(result.screens.empty());
-  EXPECT_EQ(result.screens.back(),
-            kLoadingScreen + "File not found\nHit any key to return to system\n");
+  EXPECT_SCREEN_EQ(result.screens.back(),
+                   kLoadingScreen + "File not found\nHit any key to return to system\n");
   ControlRecord stored = StoredRecord(dir);
   EXPECT_EQ(stored.resume_code, 3);
   EXPECT_EQ(stored.run_mode, kRegularMode);
@@ -137,8 +138,8 @@ TEST(MainProgramEndToEndTest, MissingModuleIsFatalAfterTheRecordIsStored) {
   result = e2e::Run(dir.PathOf("TAVORIN"), dir, {"5"});
   EXPECT_EQ(result.status, 0);
   ASSERT_EQ(result.screens.size(), 2u);
-  EXPECT_EQ(result.screens[0], MainMenuScreen(kRegularTitle, 0, ExitForm::kRegular,
-                                              std::string(kOptionPrompt) + "5\n"));
+  EXPECT_SCREEN_EQ(result.screens[0], MainMenuScreen(kRegularTitle, 0, ExitForm::kRegular,
+                                                     std::string(kOptionPrompt) + "5\n"));
 }
 
 // The stop letter at the module's prompt of the tour still loads the module, which then
@@ -154,16 +155,16 @@ TEST(MainProgramEndToEndTest, StopAtTheModulePromptStillLoadsTheModule) {
   ASSERT_GE(n, 7u) << result.output;
   EXPECT_TRUE(screens[1].ends_with(
       "Press Return for INCOME PROTECT MODULE (or Type z and Press Return to STOP):. Z\n"));
-  EXPECT_EQ(screens[2], kLoadingScreen);
+  EXPECT_SCREEN_EQ(screens[2], kLoadingScreen);
   int module_screen =
       FindScreen(result, "INCOME PROTECTION DEMONSTRATION MODULE    CURRENT     PROPOSED");
   ASSERT_GT(module_screen, 2) << result.output;
   EXPECT_TRUE(screens[module_screen].ends_with(std::string(kModuleOptionsPrompt) + "3\n"))
       << screens[module_screen];
-  EXPECT_EQ(screens[n - 3], kReturningScreen);
-  EXPECT_EQ(screens[n - 2], MainMenuScreen(kDemonstrationTitle, 0, ExitForm::kDemonstration,
-                                           std::string(kOptionPrompt) + "5\n"));
-  EXPECT_EQ(screens[n - 1], ExitScreen());
+  EXPECT_SCREEN_EQ(screens[n - 3], kReturningScreen);
+  EXPECT_SCREEN_EQ(screens[n - 2], MainMenuScreen(kDemonstrationTitle, 0, ExitForm::kDemonstration,
+                                                  std::string(kOptionPrompt) + "5\n"));
+  EXPECT_SCREEN_EQ(screens[n - 1], ExitScreen());
 }
 
 // The tour's passage through the module: the main program stores step 10, the module
@@ -178,18 +179,18 @@ TEST(MainProgramEndToEndTest, TourPassesThroughTheModuleAndIsPickedUpAgain) {
   const auto& screens = result.screens;
   size_t n = screens.size();
   ASSERT_GE(n, 6u) << result.output;
-  EXPECT_EQ(screens[2], kLoadingScreen);
+  EXPECT_SCREEN_EQ(screens[2], kLoadingScreen);
   int module_screen =
       FindScreen(result, "INCOME PROTECTION DEMONSTRATION MODULE    CURRENT     PROPOSED");
   ASSERT_GT(module_screen, 2) << result.output;
   // Whatever is typed at the module's prompt, the tour goes on.
   EXPECT_TRUE(screens[module_screen].ends_with(std::string(kModulePresentationPrompt) + "1\n"))
       << screens[module_screen];
-  EXPECT_EQ(screens[n - 2], kReturningScreen);
-  EXPECT_EQ(screens[n - 1],
-            MainMenuScreen(kPresentationTitle, 3, ExitForm::kPresentation,
-                           "Press Return for MAIN OPTION #3 (or Type z and Press Return to "
-                           "STOP):..... \n"));  // the end of input ends the prompt's line
+  EXPECT_SCREEN_EQ(screens[n - 2], kReturningScreen);
+  EXPECT_SCREEN_EQ(screens[n - 1],
+                   MainMenuScreen(kPresentationTitle, 3, ExitForm::kPresentation,
+                                  "Press Return for MAIN OPTION #3 (or Type z and Press Return to "
+                                  "STOP):..... \n"));  // the end of input ends the prompt's line
   ControlRecord stored = StoredRecord(dir);
   EXPECT_EQ(stored.presentation_flag, 1);
   EXPECT_EQ(stored.presentation_step, 10);
@@ -287,7 +288,7 @@ TEST(MainProgramEndToEndTest, ReturnAtEveryPromptTakesTheWholeTour) {
   int module_screen = FindScreen(result, kModulePresentationPrompt, menus[1]);
   ASSERT_GT(module_screen, static_cast<int>(menus[1]));
   EXPECT_LT(module_screen, static_cast<int>(menus[2]));
-  EXPECT_EQ(result.screens[module_screen - 1], kLoadingScreen);
+  EXPECT_SCREEN_EQ(result.screens[module_screen - 1], kLoadingScreen);
   EXPECT_EQ(NextShown(result, module_screen), kReturningScreen);
 
   // From the explanation screen to the end of the tour every title of the main program is

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "main/main_test_support.h"
+#include "tests/screen_match.h"
 
 namespace kesta::main_program::testing {
 namespace {
@@ -51,7 +52,7 @@ TEST_F(PresentationTest, EachStepShowsItsPromptAndTakesTheTourOn) {
       run.m.record = StartRecord(kDemonstrationMode, 0, 1, c.step);
 
       EXPECT_EQ(MenuPresentationPrompt(run.m), c.next);
-      EXPECT_EQ(run.io.output(), std::string(c.prompt) + answer + "\n");
+      EXPECT_SCREEN_EQ(run.io.output(), std::string(c.prompt) + answer + "\n");
       EXPECT_EQ(run.m.record.presentation_step, c.next_step);
       EXPECT_EQ(run.m.record.presentation_flag, 1);
       EXPECT_EQ(run.m.presentation_stopped, 0);
@@ -85,10 +86,11 @@ TEST_F(PresentationTest, AnyAnswerAtStepTwentyOneEndsTheTour) {
     run.m.record = StartRecord(kDemonstrationMode, 0, 1, 21);
 
     EXPECT_EQ(MenuPresentationPrompt(run.m), Screen::kMainMenu);
-    EXPECT_EQ(run.io.output(),
-              ">>>>> This ENDS the AUTOMATIC PRESENTATION - When MAIN MENU reappears,\n"
-              "                you may proceed at your choice - Press Return for Main Menu:.. " +
-                  std::string(answer) + "\n");
+    EXPECT_SCREEN_EQ(
+        run.io.output(),
+        ">>>>> This ENDS the AUTOMATIC PRESENTATION - When MAIN MENU reappears,\n"
+        "                you may proceed at your choice - Press Return for Main Menu:.. " +
+            std::string(answer) + "\n");
     EXPECT_EQ(run.m.presentation_stopped, 1);
     ControlRecord stored = DecodeControlRecord(run.files.files[kControlRecordFile]);
     EXPECT_EQ(stored.presentation_flag, 0);
@@ -123,9 +125,9 @@ TEST_F(PresentationTest, MainMenuMarksFollowTheTour) {
     MainSession run{{""}};
     run.m.record = StartRecord(kDemonstrationMode, 3, 1, v.step);
     EXPECT_EQ(ShowMainMenu(run.m), v.next);
-    EXPECT_EQ(run.io.output(),
-              AfterClear(MainMenuScreen(kPresentationTitle, v.marked, ExitForm::kPresentation,
-                                        std::string(v.prompt) + "\n")));
+    EXPECT_SCREEN_EQ(run.io.output(), AfterClear(MainMenuScreen(kPresentationTitle, v.marked,
+                                                                ExitForm::kPresentation,
+                                                                std::string(v.prompt) + "\n")));
     EXPECT_EQ(run.m.record.presentation_step, v.next_step);
   }
 }
@@ -139,14 +141,15 @@ TEST_F(PresentationTest, TourEndsAtTheMainMenuAfterStepTwentyOne) {
 
   auto screens = Screens();
   ASSERT_EQ(screens.size(), 2u);
-  EXPECT_EQ(screens[0],
-            MainMenuScreen(
-                kPresentationTitle, 0, ExitForm::kPresentation,
-                ">>>>> This ENDS the AUTOMATIC PRESENTATION - When MAIN MENU reappears,\n"
-                "                you may proceed at your choice - Press Return for Main Menu:.. "
-                "anything\n"));
-  EXPECT_EQ(screens[1],
-            MainMenuScreen(kDemonstrationTitle, 0, ExitForm::kDemonstration, kOptionPrompt));
+  EXPECT_SCREEN_EQ(
+      screens[0],
+      MainMenuScreen(
+          kPresentationTitle, 0, ExitForm::kPresentation,
+          ">>>>> This ENDS the AUTOMATIC PRESENTATION - When MAIN MENU reappears,\n"
+          "                you may proceed at your choice - Press Return for Main Menu:.. "
+          "anything\n"));
+  EXPECT_SCREEN_EQ(screens[1],
+                   MainMenuScreen(kDemonstrationTitle, 0, ExitForm::kDemonstration, kOptionPrompt));
   EXPECT_EQ(Stored().presentation_flag, 0);
   EXPECT_EQ(Stored().presentation_step, 0);
   EXPECT_EQ(Stored().run_mode, kDemonstrationMode);

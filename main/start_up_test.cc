@@ -2,6 +2,7 @@
 
 #include "main/main_test_support.h"
 #include "main/start_up_texts.h"
+#include "tests/screen_match.h"
 
 namespace kesta::main_program::testing {
 namespace {
@@ -105,7 +106,7 @@ TEST_F(StartUpTest, FirstStartShowsTheIntroductionAndStoresTheExampleRecord) {
   RunUntilInputEnds({""});
 
   ASSERT_GE(Screens().size(), 1u);
-  EXPECT_EQ(Screens()[0], IntroductionScreen(""));
+  EXPECT_SCREEN_EQ(Screens()[0], IntroductionScreen(""));
   const Bytes example = {0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00,
                          0x00, 0x20, 0x20, 0x20, 0x00, 0x00, 0x00, 0x00, 0x00,
                          0x00, 0x20, 0x20, 0x00, 0x00, 0x20, 0x20, 0x00, 0x00};
@@ -177,12 +178,13 @@ TEST_F(StartUpTest, OnlyOneAtTheStartUpQuestionChoosesTheDemonstration) {
 
     auto screens = run.io.Screens();
     ASSERT_EQ(screens.size(), 3u);
-    EXPECT_EQ(screens[0], IntroductionScreen(c.answer));
-    EXPECT_EQ(screens[1], "");  // the question's screen is cleared, then the next one
+    EXPECT_SCREEN_EQ(screens[0], IntroductionScreen(c.answer));
+    EXPECT_SCREEN_EQ(screens[1], "");  // the question's screen is cleared, then the next one
     if (c.demonstration) {
-      EXPECT_EQ(screens[2], kSuggestedInstructions + kSuggestedInstructionsPrompt);
+      EXPECT_SCREEN_EQ(screens[2], kSuggestedInstructions + kSuggestedInstructionsPrompt);
     } else {
-      EXPECT_EQ(screens[2], MainMenuScreen(kRegularTitle, 0, ExitForm::kRegular, kOptionPrompt));
+      EXPECT_SCREEN_EQ(screens[2],
+                       MainMenuScreen(kRegularTitle, 0, ExitForm::kRegular, kOptionPrompt));
     }
   }
 }
@@ -192,11 +194,11 @@ TEST_F(StartUpTest, DemonstrationWithoutThePresentation) {
 
   auto screens = Screens();
   ASSERT_EQ(screens.size(), 6u);
-  EXPECT_EQ(screens[2], kSuggestedInstructions + kSuggestedInstructionsPrompt + "\n");
-  EXPECT_EQ(screens[3], kIntroductionScreen + kPresentationQuestion + "\n");
-  EXPECT_EQ(screens[4], ExplanationScreen(kDemonstrationTitle) + kPlainPause + "\n");
-  EXPECT_EQ(screens[5],
-            MainMenuScreen(kDemonstrationTitle, 0, ExitForm::kDemonstration, kOptionPrompt));
+  EXPECT_SCREEN_EQ(screens[2], kSuggestedInstructions + kSuggestedInstructionsPrompt + "\n");
+  EXPECT_SCREEN_EQ(screens[3], kIntroductionScreen + kPresentationQuestion + "\n");
+  EXPECT_SCREEN_EQ(screens[4], ExplanationScreen(kDemonstrationTitle) + kPlainPause + "\n");
+  EXPECT_SCREEN_EQ(screens[5],
+                   MainMenuScreen(kDemonstrationTitle, 0, ExitForm::kDemonstration, kOptionPrompt));
   // Nothing is stored after the introduction write until a menu choice stores it.
   EXPECT_EQ(files.writes, 1);
 }
@@ -219,15 +221,15 @@ TEST_F(StartUpTest, OnlyOneAtThePresentationQuestionStartsThePresentation) {
 
     auto screens = run.io.Screens();
     ASSERT_EQ(screens.size(), 6u);
-    EXPECT_EQ(screens[3], kIntroductionScreen + kPresentationQuestion + c.answer + "\n");
+    EXPECT_SCREEN_EQ(screens[3], kIntroductionScreen + kPresentationQuestion + c.answer + "\n");
     if (c.presentation) {
-      EXPECT_EQ(screens[4], ExplanationScreen(kPresentationTitle) + kStopPause + "\n");
-      EXPECT_EQ(screens[5],
-                MainMenuScreen(kPresentationTitle, 1, ExitForm::kPresentation, kFirstOptionPrompt));
+      EXPECT_SCREEN_EQ(screens[4], ExplanationScreen(kPresentationTitle) + kStopPause + "\n");
+      EXPECT_SCREEN_EQ(screens[5], MainMenuScreen(kPresentationTitle, 1, ExitForm::kPresentation,
+                                                  kFirstOptionPrompt));
     } else {
-      EXPECT_EQ(screens[4], ExplanationScreen(kDemonstrationTitle) + kPlainPause + "\n");
-      EXPECT_EQ(screens[5],
-                MainMenuScreen(kDemonstrationTitle, 0, ExitForm::kDemonstration, kOptionPrompt));
+      EXPECT_SCREEN_EQ(screens[4], ExplanationScreen(kDemonstrationTitle) + kPlainPause + "\n");
+      EXPECT_SCREEN_EQ(screens[5], MainMenuScreen(kDemonstrationTitle, 0, ExitForm::kDemonstration,
+                                                  kOptionPrompt));
     }
   }
 }
@@ -241,9 +243,9 @@ TEST_F(StartUpTest, StopLetterAtTheExplanationGivesTheOrdinaryMenu) {
 
     auto screens = run.io.Screens();
     ASSERT_EQ(screens.size(), 6u);
-    EXPECT_EQ(screens[4], ExplanationScreen(kPresentationTitle) + kStopPause + stop + "\n");
-    EXPECT_EQ(screens[5],
-              MainMenuScreen(kDemonstrationTitle, 0, ExitForm::kDemonstration, kOptionPrompt));
+    EXPECT_SCREEN_EQ(screens[4], ExplanationScreen(kPresentationTitle) + kStopPause + stop + "\n");
+    EXPECT_SCREEN_EQ(screens[5], MainMenuScreen(kDemonstrationTitle, 0, ExitForm::kDemonstration,
+                                                kOptionPrompt));
     ControlRecord stored = DecodeControlRecord(run.files.files[kControlRecordFile]);
     EXPECT_EQ(stored.presentation_flag, 0);
     EXPECT_EQ(stored.presentation_step, 0);
@@ -300,7 +302,8 @@ TEST_F(StartUpTest, ResumedStartOpensTheMainMenuInTheStoredMode) {
     RecordWrite(run.files, stored);
     EXPECT_THROW(RunMainProgram(run.console, run.files), EndOfInput);
 
-    EXPECT_EQ(run.io.output(), AfterClear(MainMenuScreen(c.title, 0, c.exit_form, kOptionPrompt)));
+    EXPECT_SCREEN_EQ(run.io.output(),
+                     AfterClear(MainMenuScreen(c.title, 0, c.exit_form, kOptionPrompt)));
     EXPECT_EQ(DecodeControlRecord(run.files.files[kControlRecordFile]), stored);
   }
 }
@@ -310,8 +313,9 @@ TEST_F(StartUpTest, ResumedStartOpensTheMainMenuInTheStoredMode) {
 TEST_F(StartUpTest, InterruptedInformationPagesDoNotResumeTheTour) {
   Store(StartRecord(kDemonstrationMode, 2, 1, 1));
   RunUntilInputEnds({});
-  EXPECT_EQ(io.output(), AfterClear(MainMenuScreen(kDemonstrationTitle, 0, ExitForm::kDemonstration,
-                                                   kOptionPrompt)));
+  EXPECT_SCREEN_EQ(
+      io.output(),
+      AfterClear(MainMenuScreen(kDemonstrationTitle, 0, ExitForm::kDemonstration, kOptionPrompt)));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "main/main_test_support.h"
+#include "tests/screen_match.h"
 
 namespace kesta::main_program::testing {
 namespace {
@@ -52,7 +53,7 @@ TEST_F(TourTest, StopAtTheFirstNarrativePageGoesStraightToTheMainMenu) {
 
   int page = Find(std::string(kNarrativeStopPause) + "z\n");
   ASSERT_GE(page, 0);
-  EXPECT_EQ(NextShown(page), kOrdinaryMenu);
+  EXPECT_SCREEN_EQ(NextShown(page), kOrdinaryMenu);
   ExpectStoppedRecord();
 }
 
@@ -73,7 +74,7 @@ TEST_F(TourTest, StopAtTheSecondNarrativePageStillShowsTheDistributionPages) {
     EXPECT_TRUE(screens[i].ends_with(std::string(79, '-') + "\nPress Return to Continue:.....  \n"))
         << screens[i];
   }
-  EXPECT_EQ(screens[page + 4], kOrdinaryMenu);
+  EXPECT_SCREEN_EQ(screens[page + 4], kOrdinaryMenu);
   ExpectStoppedRecord();
 }
 
@@ -87,10 +88,10 @@ TEST_F(TourTest, StopLetterAtAnInformationPageIsNoAnswer) {
   ASSERT_GE(page, 0);
   EXPECT_NE(Screens()[page].find(kPresentationTitle), std::string::npos);
   // The tour goes on to the module hand-over.
-  EXPECT_EQ(Screens().back(),
-            MainMenuScreen(kPresentationTitle, 2, ExitForm::kPresentation,
-                           "Press Return for MAIN OPTION #2 (or Type z and Press Return to "
-                           "STOP):..... "));
+  EXPECT_SCREEN_EQ(Screens().back(),
+                   MainMenuScreen(kPresentationTitle, 2, ExitForm::kPresentation,
+                                  "Press Return for MAIN OPTION #2 (or Type z and Press Return to "
+                                  "STOP):..... "));
 }
 
 // After the module the tour stands at step 10. Stopped at the utilities explanation

@@ -9,6 +9,7 @@
 #include "main/utilities_texts.h"
 #include "tests/fake_file_system.h"
 #include "tests/fake_io.h"
+#include "tests/screen_match.h"
 
 namespace kesta::main_program {
 namespace {
@@ -137,7 +138,7 @@ TEST(UtilitiesMenuTest, RegularMenuScreenAndItsDispatch) {
     Session s(Regular(), {c.answer});
     EXPECT_EQ(ShowUtilitiesMenu(s.m), c.next) << "answer " << c.answer;
     ASSERT_EQ(s.io.Screens().size(), 1u);
-    EXPECT_EQ(s.io.LastScreen(), RegularMenuScreen(c.answer)) << "answer " << c.answer;
+    EXPECT_SCREEN_EQ(s.io.LastScreen(), RegularMenuScreen(c.answer)) << "answer " << c.answer;
   }
 }
 
@@ -209,7 +210,7 @@ TEST(UtilitiesEntryTest, RegularModeGoesStraightToTheMenu) {
   Session s(Regular());
   s.m.record.resume_code = 5;
   EXPECT_EQ(RunUtilitiesEntry(s.m), Screen::kUtilitiesMenu);
-  EXPECT_EQ(s.io.output(), "");
+  EXPECT_SCREEN_EQ(s.io.output(), "");
   EXPECT_EQ(s.m.record.resume_code, 0);
   EXPECT_EQ(s.files.writes, 0);
 }
@@ -219,7 +220,7 @@ TEST(UtilitiesEntryTest, DemonstrationExplainsOnceBetweenMainMenuVisits) {
   s.m.record.resume_code = 5;
   EXPECT_EQ(RunUtilitiesEntry(s.m), Screen::kUtilitiesMenu);
   ASSERT_EQ(s.io.Screens().size(), 1u);
-  EXPECT_EQ(s.io.LastScreen(), DemoExplanationScreen());
+  EXPECT_SCREEN_EQ(s.io.LastScreen(), DemoExplanationScreen());
   EXPECT_EQ(s.m.utilities_explained, 1);
   EXPECT_EQ(s.m.record.resume_code, 0);
 
@@ -331,13 +332,13 @@ std::string PresentationLaserPrinterScreen(const std::string& answer) {
 TEST(PrinterSetUpTest, WholeScreensOfBothForms) {
   Session regular(Regular(), {""});
   EXPECT_EQ(RunPrinterSetUp(regular.m), Screen::kUtilitiesEntry);
-  EXPECT_EQ(regular.io.Screens().at(0), RegularPrinterScreen(""));
+  EXPECT_SCREEN_EQ(regular.io.Screens().at(0), RegularPrinterScreen(""));
 
   ControlRecord laser = Presenting(14);
   laser.printer_setup = kLaserPrinter;
   Session presenting(laser, {""});
   EXPECT_EQ(RunPrinterSetUp(presenting.m), Screen::kUtilitiesEntry);
-  EXPECT_EQ(presenting.io.Screens().at(0), PresentationLaserPrinterScreen(""));
+  EXPECT_SCREEN_EQ(presenting.io.Screens().at(0), PresentationLaserPrinterScreen(""));
 }
 
 TEST(PrinterSetUpTest, ChangeRequestsSwitchTheSetUpInMemory) {
@@ -449,12 +450,12 @@ TEST(GeneralHelpTest, MenuRedrawsOnAnswersThatAreNoItemAndReturnsOnZero) {
   EXPECT_EQ(RunGeneralHelp(s.m), Screen::kUtilitiesEntry);
   std::vector<std::string> screens = s.io.Screens();
   ASSERT_EQ(screens.size(), 5u);  // four menus, then the clear before the utilities menu
-  EXPECT_EQ(screens[0], RegularHelpMenuScreen("5"));
-  EXPECT_EQ(screens[1], RegularHelpMenuScreen("-1"));
-  EXPECT_EQ(screens[2], RegularHelpMenuScreen("1.5"));
-  EXPECT_EQ(screens[3], RegularHelpMenuScreen("x") + "Redo from start\n" +
-                            std::string(texts::kHelpMenuPrompt) + "0\n");
-  EXPECT_EQ(screens[4], "");
+  EXPECT_SCREEN_EQ(screens[0], RegularHelpMenuScreen("5"));
+  EXPECT_SCREEN_EQ(screens[1], RegularHelpMenuScreen("-1"));
+  EXPECT_SCREEN_EQ(screens[2], RegularHelpMenuScreen("1.5"));
+  EXPECT_SCREEN_EQ(screens[3], RegularHelpMenuScreen("x") + "Redo from start\n" +
+                                   std::string(texts::kHelpMenuPrompt) + "0\n");
+  EXPECT_SCREEN_EQ(screens[4], "");
 }
 
 TEST(GeneralHelpTest, EachHelpScreenHasItsHeadingRuleTextAndPrompt) {
@@ -492,8 +493,8 @@ TEST(GeneralHelpTest, EachHelpScreenHasItsHeadingRuleTextAndPrompt) {
     std::vector<std::string> screens = s.io.Screens();
     // Menu, the clear before the help screen, help screen, menu, clear.
     ASSERT_EQ(screens.size(), 5u) << c.answer;
-    EXPECT_EQ(screens[1], "");
-    EXPECT_EQ(screens[3], RegularHelpMenuScreen("0"));
+    EXPECT_SCREEN_EQ(screens[1], "");
+    EXPECT_SCREEN_EQ(screens[3], RegularHelpMenuScreen("0"));
     const std::string& help = screens[2];
     std::vector<std::string> lines = SplitLines(help);
     ASSERT_GE(lines.size(), 6u);
@@ -580,8 +581,8 @@ TEST(GeneralHelpTest, PresentationShowsTwoPagesThenTheUtilitiesMenu) {
     EXPECT_EQ(RunGeneralHelp(s.m), Screen::kUtilitiesMenu);
     std::vector<std::string> screens = s.io.Screens();
     ASSERT_EQ(screens.size(), 2u);
-    EXPECT_EQ(screens[0], HelpPresentationPage1(kPresentationTitle, c.answers[0]));
-    EXPECT_EQ(screens[1], HelpPresentationPage2(c.second_title, c.answers[1]));
+    EXPECT_SCREEN_EQ(screens[0], HelpPresentationPage1(kPresentationTitle, c.answers[0]));
+    EXPECT_SCREEN_EQ(screens[1], HelpPresentationPage2(c.second_title, c.answers[1]));
     EXPECT_EQ(s.m.record.presentation_flag, c.flag) << c.answers[0] << "," << c.answers[1];
     EXPECT_EQ(s.files.writes, c.writes);
     if (c.writes > 0) {
@@ -649,7 +650,7 @@ TEST(LicenceTest, PromptAndNextScreenByModeAndPresentation) {
     s.m.presentation_stopped = c.stopped ? 1 : 0;
     EXPECT_EQ(RunLicence(s.m), c.next) << c.name;
     EXPECT_EQ(s.io.answers_left(), 0u) << c.name;
-    EXPECT_EQ(SplitLines(s.io.LastScreen()).back(), c.prompt) << c.name;
+    EXPECT_SCREEN_EQ(SplitLines(s.io.LastScreen()).back(), c.prompt) << c.name;
     EXPECT_EQ(s.m.record.presentation_flag, c.flag) << c.name;
   }
 }

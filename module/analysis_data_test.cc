@@ -9,6 +9,7 @@
 
 #include "tests/fake_file_system.h"
 #include "tests/fake_io.h"
+#include "tests/screen_match.h"
 
 namespace kesta::module {
 namespace {
@@ -324,7 +325,7 @@ TEST(AnalysisDataTest, LoadAtStartDecidesInOrder) {
     AnalysisData data;
     data.current.j1 = 5;
     LoadAtStart(console, files, c.record, &data);
-    EXPECT_EQ(io.output(), c.screen) << c.name;
+    EXPECT_SCREEN_EQ(io.output(), c.screen) << c.name;
     EXPECT_EQ(data.current.j1, c.j1) << c.name;
     EXPECT_EQ(files.files, before) << c.name;
     EXPECT_EQ(files.writes, 0) << c.name;
@@ -384,7 +385,7 @@ TEST(AnalysisDataTest, SavesWriteOnlyWhereTheModeAsks) {
         SaveRecordAndHandOverForHelp(files, c.record, data);
         break;
     }
-    EXPECT_EQ(io.output(), c.screen);
+    EXPECT_SCREEN_EQ(io.output(), c.screen);
     FileSet set = c.save == Save::kSaved ? FileSet::kSaved : FileSet::kHandOver;
     FakeFileSystem::Save expected_save{
         {}, c.save == Save::kSaved ? Durability::kSynced : Durability::kUnsynced};

@@ -3,6 +3,7 @@
 #include "module/computation.h"
 #include "module/entry_test_fixture.h"
 #include "module/module_state.h"
+#include "tests/screen_match.h"
 
 namespace kesta::module {
 namespace {
@@ -79,7 +80,7 @@ TEST(DataEntryTest, ScreensFollowInOrderAndEndAtTheModuleScreen) {
         EXPECT_EQ(screens[i + 1].find(text), std::string::npos) << i + 1 << " " << text;
       }
     }
-    EXPECT_EQ(screens.back(), "");
+    EXPECT_SCREEN_EQ(screens.back(), "");
   }
 }
 
@@ -88,26 +89,27 @@ TEST(DataEntryTest, ScreenOneInCurrentMode) {
   f.m.data.current.j1 = 5000;
   f.m.data.current.j2 = 1200;
   RunSequence(f, Script({Returns(3), {"6000", "", ""}, Returns(13)}));
-  EXPECT_EQ(f.io.Screens()[1],
-            JoinLines({
-                Dashes(79),
-                "KESTA - DISABILITY INSURANCE PLANNER - REGULAR MODE",
-                Dashes(79),
-                "CURRENT INCOME PROTECTION INPUT  (If Changing Data to 0, Type 1 & Press Return)",
-                Dashes(31),
-                "",
-                "J(1)  DESIRED MONTHLY INCOME, IF DISABLED:",
-                "      (SUGGEST AT LEAST 60% OF TOTAL CURRENT MONTHLY INCOME)",
-                "          CURRENT DESIRED MONTHLY INCOME NOTED IS:........ $  5000.00",
-                "      NEW CURRENT AMOUNT or Press Return for SAME:........ $  6000",
-                "",
-                "J(2)  PERSONAL DISABILITY INSURANCE BENEFITS:",
-                "          CURRENT INCOME BENEFITS PAYABLE PER MONTH:...... $  1200.00",
-                "      NEW CURRENT AMOUNT or Press Return for SAME:........ $  ",
-                "",
-                Dashes(78),
-                "CORRECT=PRESS RETURN - REEDIT=TYPE 1 AND PRESS RETURN  ",
-            }));
+  EXPECT_SCREEN_EQ(
+      f.io.Screens()[1],
+      JoinLines({
+          Dashes(79),
+          "KESTA - DISABILITY INSURANCE PLANNER - REGULAR MODE",
+          Dashes(79),
+          "CURRENT INCOME PROTECTION INPUT  (If Changing Data to 0, Type 1 & Press Return)",
+          Dashes(31),
+          "",
+          "J(1)  DESIRED MONTHLY INCOME, IF DISABLED:",
+          "      (SUGGEST AT LEAST 60% OF TOTAL CURRENT MONTHLY INCOME)",
+          "          CURRENT DESIRED MONTHLY INCOME NOTED IS:........ $  5000.00",
+          "      NEW CURRENT AMOUNT or Press Return for SAME:........ $  6000",
+          "",
+          "J(2)  PERSONAL DISABILITY INSURANCE BENEFITS:",
+          "          CURRENT INCOME BENEFITS PAYABLE PER MONTH:...... $  1200.00",
+          "      NEW CURRENT AMOUNT or Press Return for SAME:........ $  ",
+          "",
+          Dashes(78),
+          "CORRECT=PRESS RETURN - REEDIT=TYPE 1 AND PRESS RETURN  ",
+      }));
   EXPECT_EQ(f.m.data.current.j1, 6000);
 }
 
@@ -128,25 +130,26 @@ TEST(DataEntryTest, ScreensTwoAndFourInCurrentMode) {
   };
   const std::string benefits = "          CURRENT MONTHLY INCOME BENEFITS:................ $";
   const std::string prompt = "      NEW CURRENT AMOUNT or Press Return for SAME:........ $  ";
-  EXPECT_EQ(screens[2], screen({
-                            "",
-                            "J(3)  SOCIAL SECURITY DISABILITY BENEFITS:",
-                            benefits + "     0.00",
-                            prompt,
-                            "",
-                            "J(4)  EMPLOYER PROVIDED DISABILITY BENEFITS:",
-                            benefits + "     0.00",
-                            prompt + "300",
-                        }));
-  EXPECT_EQ(screens[4], screen({
-                            "J(7)  OTHER PROVIDED DISABILITY BENEFITS:",
-                            benefits + "    0.00",
-                            prompt + "50",
-                            "",
-                            "J(8)  REDUCTION IN MONTHLY EXPENSES (IF DISABLED):",
-                            "          CURRENT MONTHLY REDUCTION AMOUNT:............... $    0.00",
-                            prompt + "75",
-                        }));
+  EXPECT_SCREEN_EQ(screens[2], screen({
+                                   "",
+                                   "J(3)  SOCIAL SECURITY DISABILITY BENEFITS:",
+                                   benefits + "     0.00",
+                                   prompt,
+                                   "",
+                                   "J(4)  EMPLOYER PROVIDED DISABILITY BENEFITS:",
+                                   benefits + "     0.00",
+                                   prompt + "300",
+                               }));
+  EXPECT_SCREEN_EQ(screens[4],
+                   screen({
+                       "J(7)  OTHER PROVIDED DISABILITY BENEFITS:",
+                       benefits + "    0.00",
+                       prompt + "50",
+                       "",
+                       "J(8)  REDUCTION IN MONTHLY EXPENSES (IF DISABLED):",
+                       "          CURRENT MONTHLY REDUCTION AMOUNT:............... $    0.00",
+                       prompt + "75",
+                   }));
 }
 
 // Screen 5 of current mode, right after a single-item edit of J9 (which ends without the
@@ -219,8 +222,8 @@ TEST(DataEntryTest, ScreenOneInCurrentVersusProposedDemonstrationMode) {
   RunSequence(f, Script({Returns(3), {"", "2500", "1"}, {"", "", ""}, Returns(14)}));
   auto screens = f.io.Screens();
   ASSERT_EQ(screens.size(), 9u);
-  EXPECT_EQ(screens[1], ProposedDemonstrationScreenOne("2500", "1"));
-  EXPECT_EQ(screens[2], ProposedDemonstrationScreenOne("", ""));
+  EXPECT_SCREEN_EQ(screens[1], ProposedDemonstrationScreenOne("2500", "1"));
+  EXPECT_SCREEN_EQ(screens[2], ProposedDemonstrationScreenOne("", ""));
   EXPECT_EQ(f.m.data.proposed.j2, 2000);
 }
 
@@ -241,27 +244,28 @@ TEST(DataEntryTest, ScreenThreeAnsweredOneStartsAgainWithTheValuesJustEntered) {
       f, Script({Returns(6), Returns(3), {"", "2500", "", "1"}, {"", "", "700", ""}, Returns(6)}));
   auto screens = f.io.Screens();
   ASSERT_EQ(screens.size(), 8u);
-  EXPECT_EQ(screens[4],
-            JoinLines({
-                Dashes(79),
-                "KESTA - DISABILITY INSURANCE PLANNER - REGULAR MODE",
-                Dashes(79),
-                "CURRENT INCOME PROTECTION INPUT  (If Changing Data to 0, Type 1 & Press Return)",
-                Dashes(31),
-                "",
-                "J(5)  WOULD SPOUSE WORK OR CONTINUE TO WORK?",
-                "       IF YES=PRESS RETURN - IF NO=TYPE 1 AND PRESS RETURN   ",
-                "",
-                "J(5a) SPOUSE'S CURRENT MONTHLY INCOME NOTED IS:........... $   2500.00",
-                "      Enter NEW AMOUNT or Press Return for SAME:.......... $    ",
-                "",
-                "J(6)  MONTHLY OTHER CURRENT INCOME (RENTS, ROYALTIES, ETC) $    650.00",
-                "      Enter NEW AMOUNT or Press Return for SAME:.......... $    700",
-                "",
-                "",
-                Dashes(78),
-                "CORRECT=PRESS RETURN - REEDIT=TYPE 1 AND PRESS RETURN  ",
-            }));
+  EXPECT_SCREEN_EQ(
+      screens[4],
+      JoinLines({
+          Dashes(79),
+          "KESTA - DISABILITY INSURANCE PLANNER - REGULAR MODE",
+          Dashes(79),
+          "CURRENT INCOME PROTECTION INPUT  (If Changing Data to 0, Type 1 & Press Return)",
+          Dashes(31),
+          "",
+          "J(5)  WOULD SPOUSE WORK OR CONTINUE TO WORK?",
+          "       IF YES=PRESS RETURN - IF NO=TYPE 1 AND PRESS RETURN   ",
+          "",
+          "J(5a) SPOUSE'S CURRENT MONTHLY INCOME NOTED IS:........... $   2500.00",
+          "      Enter NEW AMOUNT or Press Return for SAME:.......... $    ",
+          "",
+          "J(6)  MONTHLY OTHER CURRENT INCOME (RENTS, ROYALTIES, ETC) $    650.00",
+          "      Enter NEW AMOUNT or Press Return for SAME:.......... $    700",
+          "",
+          "",
+          Dashes(78),
+          "CORRECT=PRESS RETURN - REEDIT=TYPE 1 AND PRESS RETURN  ",
+      }));
   EXPECT_NE(screens[5].find("J(7)"), std::string::npos);  // screen 4 follows
   EXPECT_EQ(screens[5].find("J(5)"), std::string::npos);
   EXPECT_EQ(f.m.data.current.j5a, 2500);
@@ -301,8 +305,8 @@ TEST(DataEntryTest, ScreenSixAnsweredOneShowsScreenSixOnlyAgain) {
   });
   auto screens = f.io.Screens();
   ASSERT_EQ(screens.size(), 9u);
-  EXPECT_EQ(screens[7], screen_six);
-  EXPECT_EQ(screens[8], "");
+  EXPECT_SCREEN_EQ(screens[7], screen_six);
+  EXPECT_SCREEN_EQ(screens[8], "");
   EXPECT_EQ(f.m.data.proposed.ira_income, 750);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "module/entry_test_fixture.h"
+#include "tests/screen_match.h"
 
 namespace kesta::module {
 namespace {
@@ -20,27 +21,27 @@ TEST(EconomicAssumptionsTest, WholeScreenInCurrentMode) {
   f.Answers({"", "", ""});
   RunEconomicAssumptionsScreen(f.m);
   ASSERT_EQ(f.io.Screens().size(), 1u);
-  EXPECT_EQ(f.io.LastScreen(),
-            JoinLines({
-                Dashes(79),
-                "KESTA - DISABILITY INSURANCE PLANNER - REGULAR MODE",
-                Dashes(79),
-                "ECONOMIC ASSUMPTIONS             (If Changing Data to 0, Type 1 & Press "
-                "Return)",
-                Dashes(20),
-                "",
-                "F(1)  CURRENT BEFORE-TAX  Yield Rate:.................. % 10.00",
-                "      NEW CURRENT RATE or Press Return for SAME:....... % ",
-                "",
-                "F(2)  CURRENT Marginal Tax Bracket:.................... % 35.00",
-                "      NEW CURRENT BRACKET or Press Return for SAME:.... % ",
-                "",
-                "",
-                "   CURRENT AFTER-TAX RATE (To be Used in Computations):....  6.50%",
-                "",
-                Dashes(79),
-                "CORRECT=PRESS RETURN - REEDIT=TYPE 1 AND PRESS RETURN  ",
-            }));
+  EXPECT_SCREEN_EQ(f.io.LastScreen(),
+                   JoinLines({
+                       Dashes(79),
+                       "KESTA - DISABILITY INSURANCE PLANNER - REGULAR MODE",
+                       Dashes(79),
+                       "ECONOMIC ASSUMPTIONS             (If Changing Data to 0, Type 1 & Press "
+                       "Return)",
+                       Dashes(20),
+                       "",
+                       "F(1)  CURRENT BEFORE-TAX  Yield Rate:.................. % 10.00",
+                       "      NEW CURRENT RATE or Press Return for SAME:....... % ",
+                       "",
+                       "F(2)  CURRENT Marginal Tax Bracket:.................... % 35.00",
+                       "      NEW CURRENT BRACKET or Press Return for SAME:.... % ",
+                       "",
+                       "",
+                       "   CURRENT AFTER-TAX RATE (To be Used in Computations):....  6.50%",
+                       "",
+                       Dashes(79),
+                       "CORRECT=PRESS RETURN - REEDIT=TYPE 1 AND PRESS RETURN  ",
+                   }));
   EXPECT_EQ(f.m.data.current.after_tax_rate, 6.5f);
   EXPECT_EQ(f.m.data.current.net_rate, 6.5f);
   EXPECT_EQ(f.m.data.current.savings_income, 111);  // incomes wait for J9 and J10
@@ -55,30 +56,30 @@ TEST(EconomicAssumptionsTest, WholeScreenInCurrentVersusProposedMode) {
   f.Answers({"", "", ""});
   RunEconomicAssumptionsScreen(f.m);
   ASSERT_EQ(f.io.Screens().size(), 1u);
-  EXPECT_EQ(f.io.LastScreen(),
-            JoinLines({
-                Dashes(79),
-                "KESTA - DISABILITY INSURANCE PLANNER - DEMONSTRATION MODE",
-                Dashes(79),
-                "ECONOMIC ASSUMPTIONS             (If Changing Data to 0, Type 1 & Press "
-                "Return)",
-                Dashes(20),
-                "",
-                "F(1)  CURRENT BEFORE-TAX  Yield Rate:.................. % 10.00",
-                "    * PROPOSED BEFORE-TAX YIELD RATE:.................. % 10.00",
-                "      NEW PROPOSED RATE or Press Return for *SAME:..... % ",
-                "",
-                "F(2)  CURRENT Marginal Tax Bracket:.................... % 35.00",
-                "    * PROPOSED Marginal Tax Bracket:................... % 25.00",
-                "      NEW PROPOSED BRACKET or Press Return for *SAME:.. % ",
-                "",
-                "   CURRENT AFTER-TAX RATE (To be Used in Computations):....  6.50%",
-                "",
-                "   PROPOSED AFTER-TAX RATE (To be Used in Computations):...  7.50%",
-                "",
-                Dashes(79),
-                "CORRECT=PRESS RETURN - REEDIT=TYPE 1 AND PRESS RETURN  ",
-            }));
+  EXPECT_SCREEN_EQ(f.io.LastScreen(),
+                   JoinLines({
+                       Dashes(79),
+                       "KESTA - DISABILITY INSURANCE PLANNER - DEMONSTRATION MODE",
+                       Dashes(79),
+                       "ECONOMIC ASSUMPTIONS             (If Changing Data to 0, Type 1 & Press "
+                       "Return)",
+                       Dashes(20),
+                       "",
+                       "F(1)  CURRENT BEFORE-TAX  Yield Rate:.................. % 10.00",
+                       "    * PROPOSED BEFORE-TAX YIELD RATE:.................. % 10.00",
+                       "      NEW PROPOSED RATE or Press Return for *SAME:..... % ",
+                       "",
+                       "F(2)  CURRENT Marginal Tax Bracket:.................... % 35.00",
+                       "    * PROPOSED Marginal Tax Bracket:................... % 25.00",
+                       "      NEW PROPOSED BRACKET or Press Return for *SAME:.. % ",
+                       "",
+                       "   CURRENT AFTER-TAX RATE (To be Used in Computations):....  6.50%",
+                       "",
+                       "   PROPOSED AFTER-TAX RATE (To be Used in Computations):...  7.50%",
+                       "",
+                       Dashes(79),
+                       "CORRECT=PRESS RETURN - REEDIT=TYPE 1 AND PRESS RETURN  ",
+                   }));
   EXPECT_EQ(f.m.data.proposed.after_tax_rate, 7.5f);
   EXPECT_EQ(f.m.data.proposed.net_rate, 7.5f);
 }

@@ -3,6 +3,7 @@
 #include "module/analysis_data.h"
 #include "module/entry_test_fixture.h"
 #include "module/module_state.h"
+#include "tests/screen_match.h"
 
 namespace kesta::module {
 namespace {
@@ -75,10 +76,10 @@ TEST(EditMenuTest, ItemFourTwiceReturnsToTheFirstMode) {
   EXPECT_EQ(RunMenu(f, {"4", "4", "2"}), Screen::kModuleScreenBothTotals);
   auto screens = f.io.Screens();
   ASSERT_EQ(screens.size(), 6u);
-  EXPECT_EQ(screens[0], MenuScreen(true, false, "4"));
-  EXPECT_EQ(screens[2], MenuScreen(true, true, "4"));
-  EXPECT_EQ(screens[4], MenuScreen(true, false, "2"));
-  EXPECT_EQ(screens[5], "");
+  EXPECT_SCREEN_EQ(screens[0], MenuScreen(true, false, "4"));
+  EXPECT_SCREEN_EQ(screens[2], MenuScreen(true, true, "4"));
+  EXPECT_SCREEN_EQ(screens[4], MenuScreen(true, false, "2"));
+  EXPECT_SCREEN_EQ(screens[5], "");
   EXPECT_EQ(f.m.record.module_mode, kCurrentMode);
   EXPECT_EQ(f.files.writes, 0);  // the mode reaches the file at the next record write
 }
@@ -101,7 +102,7 @@ TEST(EditMenuTest, ItemsTwoAndFiveLeaveTheMenu) {
     EXPECT_EQ(RunMenu(f, {c.typed}), c.next);
     auto screens = f.io.Screens();
     ASSERT_EQ(screens.size(), 2u);
-    EXPECT_EQ(screens[0], MenuScreen(false, true, c.typed));
+    EXPECT_SCREEN_EQ(screens[0], MenuScreen(false, true, c.typed));
   }
 }
 
@@ -117,22 +118,22 @@ TEST(EditMenuTest, UnknownChoicesShowTheEntryErrorScreen) {
     EXPECT_EQ(RunMenu(f, {typed, "", "2"}), Screen::kModuleScreenBothTotals);
     auto screens = f.io.Screens();
     ASSERT_EQ(screens.size(), 4u);
-    EXPECT_EQ(screens[1],
-              ItemScreen({
-                  "     **** ENTRY ERROR ****",
-                  "",
-                  "          ------------------------------------------------------------",
-                  "          Possible Error:       1. Questionnaire Line Number Incorrect",
-                  "",
-                  "                                2. Not an Option (Use 1 - 5  or Valid",
-                  "                                   Questionnaire Line Variable)",
-                  "",
-                  "                                3. Use Option #2 for Main Screen",
-                  "          ------------------------------------------------------------",
-                  "",
-                  "     PRESS RETURN FOR EDIT MENU AND RECHECK INPUT:.......... ",
-              }));
-    EXPECT_EQ(screens[2], MenuScreen(true, false, "2"));
+    EXPECT_SCREEN_EQ(screens[1],
+                     ItemScreen({
+                         "     **** ENTRY ERROR ****",
+                         "",
+                         "          ------------------------------------------------------------",
+                         "          Possible Error:       1. Questionnaire Line Number Incorrect",
+                         "",
+                         "                                2. Not an Option (Use 1 - 5  or Valid",
+                         "                                   Questionnaire Line Variable)",
+                         "",
+                         "                                3. Use Option #2 for Main Screen",
+                         "          ------------------------------------------------------------",
+                         "",
+                         "     PRESS RETURN FOR EDIT MENU AND RECHECK INPUT:.......... ",
+                     }));
+    EXPECT_SCREEN_EQ(screens[2], MenuScreen(true, false, "2"));
     EXPECT_EQ(AllValues(f.m.data.current), AllValues(before.current));
   }
 }
@@ -188,7 +189,7 @@ TEST(EditMenuTest, SingleItemEditsChangeTheirItemAndReturnToTheMenu) {
     auto screens = f.io.Screens();
     ASSERT_EQ(screens.size(), 4u);
     EXPECT_EQ(screens[1].rfind(ItemScreen({}) + c.below_heading, 0), 0u) << screens[1];
-    EXPECT_EQ(screens[2], MenuScreen(true, proposed, "2"));
+    EXPECT_SCREEN_EQ(screens[2], MenuScreen(true, proposed, "2"));
   }
 }
 
@@ -197,13 +198,13 @@ TEST(EditMenuTest, ProposedJ1ShowsTheCurrentValueAndAsksForTheProposedOne) {
   f.m.data.current.j1 = 5000;
   f.m.data.proposed.j1 = 5500;
   RunMenu(f, {"j1", "6000", "2"});
-  EXPECT_EQ(f.io.Screens()[1],
-            ItemScreen({
-                "J(1)  DESIRED MONTHLY INCOME, IF DISABLED:",
-                "          CURRENT DESIRED MONTHLY INCOME NOTED IS:........ $  5000.00",
-                "        * PROPOSED DESIRED MONTHLY INCOME NOTED IS:....... $  5500.00",
-                "      NEW PROPOSED AMOUNT or Press Return for *SAME:...... $  6000",
-            }));
+  EXPECT_SCREEN_EQ(f.io.Screens()[1],
+                   ItemScreen({
+                       "J(1)  DESIRED MONTHLY INCOME, IF DISABLED:",
+                       "          CURRENT DESIRED MONTHLY INCOME NOTED IS:........ $  5000.00",
+                       "        * PROPOSED DESIRED MONTHLY INCOME NOTED IS:....... $  5500.00",
+                       "      NEW PROPOSED AMOUNT or Press Return for *SAME:...... $  6000",
+                   }));
   EXPECT_EQ(f.m.data.proposed.j1, 6000);
 }
 
@@ -212,13 +213,14 @@ TEST(EditMenuTest, CurrentJ5AnsweredNoClearsTheSpouseIncome) {
   ModuleFixture f;
   f.m.data.current.j5a = 2667;
   RunMenu(f, {"J5", "1", "2"});
-  EXPECT_EQ(f.io.Screens()[1], ItemScreen({
-                                   "J(5)  WOULD SPOUSE WORK OR CONTINUE TO WORK?",
-                                   "       IF YES=PRESS RETURN - IF NO=TYPE 1 AND PRESS RETURN   1",
-                                   "",
-                                   "J(5a)  NOT APPLICABLE",
-                                   "",
-                               }));
+  EXPECT_SCREEN_EQ(f.io.Screens()[1],
+                   ItemScreen({
+                       "J(5)  WOULD SPOUSE WORK OR CONTINUE TO WORK?",
+                       "       IF YES=PRESS RETURN - IF NO=TYPE 1 AND PRESS RETURN   1",
+                       "",
+                       "J(5a)  NOT APPLICABLE",
+                       "",
+                   }));
   EXPECT_EQ(f.m.data.current.j5a, 0);
 }
 
@@ -228,19 +230,20 @@ TEST(EditMenuTest, J9AnsweredOneAtItsConfirmationShowsJ9Again) {
   EXPECT_EQ(RunMenu(f, {"j9", "5000", "1", "", "", "2"}), Screen::kModuleScreenBothTotals);
   auto screens = f.io.Screens();
   ASSERT_EQ(screens.size(), 5u);
-  EXPECT_EQ(screens[2],
-            ItemScreen({
-                "",
-                "J(9)  CURRENT TOTAL SAVINGS AND INVESTMENTS:.............. $  5000.00",
-                "      NEW CURRENT AMOUNT or Press Return for SAME:........ $  ",
-                "",
-                "      CURRENT MONTHLY INCOME ON SAVINGS & INV:............ $    27.08",
-                "      (BASED ON $     5,000.00  PROVIDING A   6.50% AFTER-TAX RATE OF RETURN)",
-                "",
-                Dashes(78),
-                "CORRECT=PRESS RETURN - REEDIT=TYPE 1 AND PRESS RETURN  ",
-            }));
-  EXPECT_EQ(screens[3], MenuScreen(true, false, "2"));
+  EXPECT_SCREEN_EQ(
+      screens[2],
+      ItemScreen({
+          "",
+          "J(9)  CURRENT TOTAL SAVINGS AND INVESTMENTS:.............. $  5000.00",
+          "      NEW CURRENT AMOUNT or Press Return for SAME:........ $  ",
+          "",
+          "      CURRENT MONTHLY INCOME ON SAVINGS & INV:............ $    27.08",
+          "      (BASED ON $     5,000.00  PROVIDING A   6.50% AFTER-TAX RATE OF RETURN)",
+          "",
+          Dashes(78),
+          "CORRECT=PRESS RETURN - REEDIT=TYPE 1 AND PRESS RETURN  ",
+      }));
+  EXPECT_SCREEN_EQ(screens[3], MenuScreen(true, false, "2"));
 }
 
 TEST(EditMenuTest, F2AnsweredOneAtTheConfirmationShowsF2AgainNotF1) {
@@ -259,7 +262,7 @@ TEST(EditMenuTest, F2AnsweredOneAtTheConfirmationShowsF2AgainNotF1) {
   };
   first.insert(first.end(), rate_lines.begin(), rate_lines.end());
   first.push_back("CORRECT=PRESS RETURN - REEDIT=TYPE 1 AND PRESS RETURN  1");
-  EXPECT_EQ(screens[1], ItemScreen(first));
+  EXPECT_SCREEN_EQ(screens[1], ItemScreen(first));
 
   std::vector<std::string> again = {
       Dashes(79),
@@ -273,8 +276,8 @@ TEST(EditMenuTest, F2AnsweredOneAtTheConfirmationShowsF2AgainNotF1) {
   };
   again.insert(again.end(), rate_lines.begin(), rate_lines.end());
   again.push_back("CORRECT=PRESS RETURN - REEDIT=TYPE 1 AND PRESS RETURN  ");
-  EXPECT_EQ(screens[2], JoinLines(again));
-  EXPECT_EQ(screens[3], MenuScreen(true, false, "2"));
+  EXPECT_SCREEN_EQ(screens[2], JoinLines(again));
+  EXPECT_SCREEN_EQ(screens[3], MenuScreen(true, false, "2"));
   EXPECT_EQ(f.m.data.current.net_rate, 7);
 }
 
@@ -283,11 +286,11 @@ TEST(EditMenuTest, ItemOneShowsTheWholeAssumptionsScreenAndReturnsToTheMenu) {
   EXPECT_EQ(RunMenu(f, {"1", "12", "25", "", "2"}), Screen::kModuleScreenBothTotals);
   auto screens = f.io.Screens();
   ASSERT_EQ(screens.size(), 5u);
-  EXPECT_EQ(screens[1], "");
+  EXPECT_SCREEN_EQ(screens[1], "");
   EXPECT_NE(screens[2].find("ECONOMIC ASSUMPTIONS"), std::string::npos);
   EXPECT_NE(screens[2].find("F(1)"), std::string::npos);
   EXPECT_NE(screens[2].find("F(2)"), std::string::npos);
-  EXPECT_EQ(screens[3], MenuScreen(true, false, "2"));
+  EXPECT_SCREEN_EQ(screens[3], MenuScreen(true, false, "2"));
   EXPECT_EQ(f.m.data.current.net_rate, 9);
 }
 
@@ -332,8 +335,8 @@ TEST(EditMenuTest, DeletionAnsweredOneDeletesTheDataFilesAndRestarts) {
   EXPECT_EQ(RunMenu(f, {"3", "1"}), Screen::kStart);
   auto screens = f.io.Screens();
   ASSERT_EQ(screens.size(), 4u);
-  EXPECT_EQ(screens[2], DeletionQuestion(true, "1"));
-  EXPECT_EQ(screens[3], DeletionMessage(true));
+  EXPECT_SCREEN_EQ(screens[2], DeletionQuestion(true, "1"));
+  EXPECT_SCREEN_EQ(screens[3], DeletionMessage(true));
   for (FileSet set : {FileSet::kSaved, FileSet::kHandOver}) {
     for (const char* name : DataFileNames(set)) EXPECT_FALSE(f.files.Exists(name)) << name;
   }
@@ -350,8 +353,8 @@ TEST(EditMenuTest, EveryOtherAnswerDeletesNothing) {
     EXPECT_EQ(RunMenu(f, {"3", typed, "2"}), Screen::kModuleScreenBothTotals);
     auto screens = f.io.Screens();
     ASSERT_EQ(screens.size(), 5u);
-    EXPECT_EQ(screens[2], DeletionQuestion(true, typed));
-    EXPECT_EQ(screens[3], MenuScreen(true, false, "2"));
+    EXPECT_SCREEN_EQ(screens[2], DeletionQuestion(true, typed));
+    EXPECT_SCREEN_EQ(screens[3], MenuScreen(true, false, "2"));
     EXPECT_EQ(f.files.files, before);
   }
 }
@@ -363,8 +366,8 @@ TEST(EditMenuTest, DeletionInDemonstrationModeKeepsTheSavedFiles) {
   EXPECT_EQ(RunMenu(f, {"3", "1"}), Screen::kStart);
   auto screens = f.io.Screens();
   ASSERT_EQ(screens.size(), 4u);
-  EXPECT_EQ(screens[2], DeletionQuestion(false, "1"));
-  EXPECT_EQ(screens[3], DeletionMessage(false));
+  EXPECT_SCREEN_EQ(screens[2], DeletionQuestion(false, "1"));
+  EXPECT_SCREEN_EQ(screens[3], DeletionMessage(false));
   EXPECT_EQ(f.files.files, before);
 }
 

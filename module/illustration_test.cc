@@ -12,6 +12,7 @@
 #include "tests/e2e_harness.h"
 #include "tests/fake_file_system.h"
 #include "tests/fake_io.h"
+#include "tests/screen_match.h"
 
 namespace kesta::module {
 namespace {
@@ -143,7 +144,7 @@ TEST(IllustrationTest, ShowsThePrintScreenOfEveryModeAndPrinter) {
     s.m.record = Record(c.run_mode, c.module_mode, c.printer_setup);
     s.m.data = ClientData();
     EXPECT_EQ(RunIllustration(s.m), Screen::kModuleScreenBothTotals);
-    EXPECT_EQ(s.io.output(), c.expected + kPrompt + "\n" + kPrinting)
+    EXPECT_SCREEN_EQ(s.io.output(), c.expected + kPrompt + "\n" + kPrinting)
         << "run mode " << c.run_mode << ", module mode " << c.module_mode << ", printer "
         << c.printer_setup;
   }
@@ -325,7 +326,7 @@ TEST(IllustrationTest, PrintsThePageLineByLine) {
     s.m.data = ClientData();
     EXPECT_EQ(RunIllustration(s.m), Screen::kModuleScreenBothTotals);
     EXPECT_EQ(s.io.print_jobs(), 1u);
-    EXPECT_EQ(s.io.printed(), c.expected);
+    EXPECT_SCREEN_EQ(s.io.printed(), c.expected);
   }
 }
 
@@ -510,10 +511,10 @@ TEST(IllustrationTest, PrinterErrorKeepsTheDataAndReturnsToTheModuleScreen) {
     EXPECT_TRUE(s.io.printed().empty());
     EXPECT_EQ(s.io.answers_left(), 0u);
     EXPECT_EQ(Snapshot(s.m.data), before) << c.run_mode << c.module_mode;
-    EXPECT_EQ(s.io.LastScreen(),
-              "\n\n\n--------- PRINTING IN PROCESS, WAIT FOR NEW SCREEN ---------\n"
-              "Device timeout\n"
-              "Press Return to Continue:.....  \n");
+    EXPECT_SCREEN_EQ(s.io.LastScreen(),
+                     "\n\n\n--------- PRINTING IN PROCESS, WAIT FOR NEW SCREEN ---------\n"
+                     "Device timeout\n"
+                     "Press Return to Continue:.....  \n");
   }
 }
 
@@ -567,8 +568,8 @@ TEST(IllustrationProgramTest, PrintsThePageToThePrinterFile) {
   int print_screen = FindScreen(result.screens, Dashes(79) + "\n" + kRegularTitle, 0);
   ASSERT_GE(print_screen, 0) << result.output;
   ASSERT_LT(print_screen + 2, static_cast<int>(result.screens.size()));
-  EXPECT_EQ(result.screens[print_screen + 1],
-            "\n\n\n--------- PRINTING IN PROCESS, WAIT FOR NEW SCREEN ---------\n");
+  EXPECT_SCREEN_EQ(result.screens[print_screen + 1],
+                   "\n\n\n--------- PRINTING IN PROCESS, WAIT FOR NEW SCREEN ---------\n");
   const std::string& after = result.screens[print_screen + 2];
   EXPECT_TRUE(after.starts_with(kModuleScreenStart)) << after;
   EXPECT_NE(after.find("                TOTALS:................  $ 3,275.25  $ 5,331.75"),
@@ -589,10 +590,10 @@ TEST(IllustrationProgramTest, UnopenablePrinterLosesNothing) {
   int error_screen = FindScreen(
       result.screens, "\n\n\n--------- PRINTING IN PROCESS, WAIT FOR NEW SCREEN ---------\n", 0);
   ASSERT_GE(error_screen, 0) << result.output;
-  EXPECT_EQ(result.screens[error_screen],
-            "\n\n\n--------- PRINTING IN PROCESS, WAIT FOR NEW SCREEN ---------\n"
-            "Device timeout\n"
-            "Press Return to Continue:.....  \n");
+  EXPECT_SCREEN_EQ(result.screens[error_screen],
+                   "\n\n\n--------- PRINTING IN PROCESS, WAIT FOR NEW SCREEN ---------\n"
+                   "Device timeout\n"
+                   "Press Return to Continue:.....  \n");
   ASSERT_LT(error_screen + 1, static_cast<int>(result.screens.size()));
   EXPECT_TRUE(result.screens[error_screen + 1].starts_with(kModuleScreenStart))
       << result.screens[error_screen + 1];

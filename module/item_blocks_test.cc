@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "module/entry_test_fixture.h"
+#include "tests/screen_match.h"
 
 namespace kesta::module {
 namespace {
@@ -68,16 +69,17 @@ TEST(ItemBlocksTest, SavingsIncomeAndBasisLineInCurrentMode) {
   f.m.data.proposed.savings_income = 44;
   f.Answers({"173200"});
   RunJ9(f.m);
-  EXPECT_EQ(f.io.output(),
-            JoinLines({
-                "",
-                "J(9)  CURRENT TOTAL SAVINGS AND INVESTMENTS:.............. $     0.00",
-                "      NEW CURRENT AMOUNT or Press Return for SAME:........ $  173200",
-                "",
-                "      CURRENT MONTHLY INCOME ON SAVINGS & INV:............ $   938.17",
-                "      (BASED ON $   173,200.00  PROVIDING A   6.50% AFTER-TAX RATE OF RETURN)",
-                "",
-            }));
+  EXPECT_SCREEN_EQ(
+      f.io.output(),
+      JoinLines({
+          "",
+          "J(9)  CURRENT TOTAL SAVINGS AND INVESTMENTS:.............. $     0.00",
+          "      NEW CURRENT AMOUNT or Press Return for SAME:........ $  173200",
+          "",
+          "      CURRENT MONTHLY INCOME ON SAVINGS & INV:............ $   938.17",
+          "      (BASED ON $   173,200.00  PROVIDING A   6.50% AFTER-TAX RATE OF RETURN)",
+          "",
+      }));
   EXPECT_FLOAT_EQ(f.m.data.current.savings_income, 938.16667f);
   EXPECT_EQ(f.m.data.proposed.savings_income, 44);  // the other mode's income stays
 }
@@ -89,21 +91,22 @@ TEST(ItemBlocksTest, ProposedSavingsInDemonstrationModeUseSevenAndAHalfPercent) 
   LoadSampleDataSet(&f.m.data);
   f.Answers({""});
   RunJ9(f.m);
-  EXPECT_EQ(f.io.output(),
-            JoinLines({
-                "",
-                "J(9)  CURRENT TOTAL SAVINGS AND INVESTMENTS:.............. $173200.00",
-                "",
-                "      CURRENT MONTHLY INCOME ON SAVINGS & INV:............ $   938.00",
-                "      (BASED ON $   173,200.00  PROVIDING A   6.50% AFTER-TAX RATE OF RETURN)",
-                "",
-                "    * PROPOSED TOTAL SAVINGS AND INVESTMENTS:............. $173200.00",
-                "      NEW PROPOSED AMOUNT or Press Return for *SAME:...... $  ",
-                "",
-                "      PROPOSED CLIENT MONTHLY INCOME ON SAVINGS & INV:.... $  1082.50",
-                "      (BASED ON $   173,200.00  PROVIDING A   7.50% AFTER-TAX RATE OF RETURN)",
-                "",
-            }));
+  EXPECT_SCREEN_EQ(
+      f.io.output(),
+      JoinLines({
+          "",
+          "J(9)  CURRENT TOTAL SAVINGS AND INVESTMENTS:.............. $173200.00",
+          "",
+          "      CURRENT MONTHLY INCOME ON SAVINGS & INV:............ $   938.00",
+          "      (BASED ON $   173,200.00  PROVIDING A   6.50% AFTER-TAX RATE OF RETURN)",
+          "",
+          "    * PROPOSED TOTAL SAVINGS AND INVESTMENTS:............. $173200.00",
+          "      NEW PROPOSED AMOUNT or Press Return for *SAME:...... $  ",
+          "",
+          "      PROPOSED CLIENT MONTHLY INCOME ON SAVINGS & INV:.... $  1082.50",
+          "      (BASED ON $   173,200.00  PROVIDING A   7.50% AFTER-TAX RATE OF RETURN)",
+          "",
+      }));
   EXPECT_EQ(f.m.data.current.savings_income, 938);
   EXPECT_EQ(f.m.data.proposed.after_tax_rate, 7.5f);
 }
@@ -114,14 +117,15 @@ TEST(ItemBlocksTest, PensionBlockInCurrentMode) {
   f.m.data.current.after_tax_rate = 6.5f;
   f.Answers({""});
   RunJ10(f.m);
-  EXPECT_EQ(f.io.output(),
-            JoinLines({
-                "J(10) CURRENT TOTAL IRA, KEOGH, VESTED PENSION, ETC.:..... $311000.00",
-                "      NEW CURRENT AMOUNT or Press Return for SAME:........ $  ",
-                "",
-                "      CURRENT MONTHLY INCOME ON IRA, PENSION, ETC:........ $  1684.58",
-                "      (BASED ON $   311,000.00  PROVIDING A   6.50% AFTER-TAX RATE OF RETURN)",
-            }));
+  EXPECT_SCREEN_EQ(
+      f.io.output(),
+      JoinLines({
+          "J(10) CURRENT TOTAL IRA, KEOGH, VESTED PENSION, ETC.:..... $311000.00",
+          "      NEW CURRENT AMOUNT or Press Return for SAME:........ $  ",
+          "",
+          "      CURRENT MONTHLY INCOME ON IRA, PENSION, ETC:........ $  1684.58",
+          "      (BASED ON $   311,000.00  PROVIDING A   6.50% AFTER-TAX RATE OF RETURN)",
+      }));
   EXPECT_FLOAT_EQ(f.m.data.current.ira_income, 1684.5834f);
 }
 
@@ -209,7 +213,7 @@ TEST(ItemBlocksTest, SpouseBlockForms) {
     f.m.data.proposed.j5a = c.proposed_j5a;
     f.Answers(c.answers);
     RunJ5(f.m);
-    EXPECT_EQ(f.io.output(), JoinLines(c.lines));
+    EXPECT_SCREEN_EQ(f.io.output(), JoinLines(c.lines));
     EXPECT_EQ(f.m.data.current.j5a, c.current_after);
     EXPECT_EQ(f.m.data.proposed.j5a, c.proposed_after);
     EXPECT_EQ(f.io.answers_left(), 0u);
@@ -233,16 +237,16 @@ TEST(ItemBlocksTest, ScreenStartReloadsTheSampleOnlyWhenAsked) {
     DrawScreenStart(f.m, reload);
     EXPECT_EQ(f.m.data.current.j1, reload ? 9000 : 1234);
     ASSERT_EQ(f.io.Screens().size(), 1u);
-    EXPECT_EQ(f.io.LastScreen(),
-              JoinLines({
-                  entry_testing::Dashes(79),
-                  "KESTA - DISABILITY INSURANCE PLANNER - DEMONSTRATION MODE",
-                  entry_testing::Dashes(79),
-                  "CURRENT INCOME PROTECTION INPUT  (If Changing Data to 0, Type 1 & "
-                  "Press Return)",
-                  entry_testing::Dashes(31),
-                  "",
-              }));
+    EXPECT_SCREEN_EQ(f.io.LastScreen(),
+                     JoinLines({
+                         entry_testing::Dashes(79),
+                         "KESTA - DISABILITY INSURANCE PLANNER - DEMONSTRATION MODE",
+                         entry_testing::Dashes(79),
+                         "CURRENT INCOME PROTECTION INPUT  (If Changing Data to 0, Type 1 & "
+                         "Press Return)",
+                         entry_testing::Dashes(31),
+                         "",
+                     }));
   }
 }
 

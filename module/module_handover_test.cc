@@ -4,6 +4,7 @@
 
 #include "module/module_program.h"
 #include "tests/module_fixture.h"
+#include "tests/screen_match.h"
 
 namespace kesta::module {
 namespace {
@@ -33,10 +34,10 @@ TEST_F(ModuleHandOverTest, QuestionnaireInRegularProposedModeUsesTheHandOverFile
   // Return (back to the module); module screen: 3.
   auto screens = Run({"4", "2", "", "", "", "3"});
   // The options menu clears the screen, the loading line clears it again.
-  EXPECT_EQ(screens[2], "");
-  EXPECT_EQ(screens[3],
-            "\n\n\n -----  LOADING QUESTIONNAIRE PRINT MODULE, WAIT FOR NEW SCREEN  -----\n");
-  EXPECT_EQ(screens[4], "\n\n\nSAVING DATA TO DATA FILES - WAIT FOR NEW SCREEN\n");
+  EXPECT_SCREEN_EQ(screens[2], "");
+  EXPECT_SCREEN_EQ(
+      screens[3], "\n\n\n -----  LOADING QUESTIONNAIRE PRINT MODULE, WAIT FOR NEW SCREEN  -----\n");
+  EXPECT_SCREEN_EQ(screens[4], "\n\n\nSAVING DATA TO DATA FILES - WAIT FOR NEW SCREEN\n");
   // The unit printed the current values the module handed over.
   EXPECT_TRUE(Contains(io.printed(),
                        " J (9)  Balance of Saving and Investment Accounts:.... $ ________  "
@@ -114,7 +115,7 @@ TEST_F(ModuleHandOverTest, StartAfterAVisitCutShortShowsAndKeepsTheSavedAnalysis
 
     auto screens = Run({"5"});
     ASSERT_GE(screens.size(), 2u);
-    EXPECT_EQ(screens[0], "\n\n\nGETTING DATA FROM DATA FILES - WAIT FOR NEW SCREEN\n");
+    EXPECT_SCREEN_EQ(screens[0], "\n\n\nGETTING DATA FROM DATA FILES - WAIT FOR NEW SCREEN\n");
     const size_t desired = screens[1].find("DESIRED INCOME PER MONTH:");
     ASSERT_NE(desired, std::string::npos) << screens[1];
     const std::string line = screens[1].substr(desired, screens[1].find('\n', desired) - desired);

@@ -2,6 +2,7 @@
 
 #include "module/module_program.h"
 #include "tests/module_fixture.h"
+#include "tests/screen_match.h"
 
 namespace kesta::module {
 namespace {
@@ -43,7 +44,7 @@ TEST_F(ModuleScreenTest, DemonstrationShowsTheSampleInThreeColumns) {
   StoreRecord(kDemonstrationMode, kCurrentVersusProposedMode);
   auto screens = Run({"3"});
   ASSERT_GE(screens.size(), 1u);
-  EXPECT_EQ(screens[0], kDemonstrationThreeColumns);
+  EXPECT_SCREEN_EQ(screens[0], kDemonstrationThreeColumns);
   // 25 lines before the prompt: the title stays on the top line of a 25-line console.
   EXPECT_EQ(std::count(screens[0].begin(), screens[0].end(), '\n'), 26);
   EXPECT_TRUE(files.files.count("DISA.DAT") == 0) << "demonstration mode reads no data file";
@@ -97,8 +98,8 @@ TEST_F(ModuleScreenTest, RegularCurrentModeShowsOneColumnAfterTheWaitMessage) {
   StoreSavedData(RegularData());
   auto screens = Run({"3"});
   ASSERT_GE(screens.size(), 2u);
-  EXPECT_EQ(screens[0], "\n\n\nGETTING DATA FROM DATA FILES - WAIT FOR NEW SCREEN\n");
-  EXPECT_EQ(screens[1], kRegularOneColumn);
+  EXPECT_SCREEN_EQ(screens[0], "\n\n\nGETTING DATA FROM DATA FILES - WAIT FOR NEW SCREEN\n");
+  EXPECT_SCREEN_EQ(screens[1], kRegularOneColumn);
   EXPECT_EQ(std::count(screens[1].begin(), screens[1].end(), '\n'), 22);  // 21 + the prompt
 }
 
@@ -168,7 +169,8 @@ TEST_F(ModuleScreenTest, ChoiceThreeStoresResumeCodeAndSavesNothing) {
   StoreSavedData(data);
   auto before = files.files;
   auto screens = Run({"3"});
-  EXPECT_EQ(screens.back(), "\n\n\n-----  RETURNING TO MAIN MENU, WAIT FOR NEW SCREEN  -----\n");
+  EXPECT_SCREEN_EQ(screens.back(),
+                   "\n\n\n-----  RETURNING TO MAIN MENU, WAIT FOR NEW SCREEN  -----\n");
   ControlRecord stored = StoredRecord();
   EXPECT_EQ(stored.resume_code, 3);
   for (const char* name : {"DISA.DAT", "DISB.DAT", "DISC.DAT", "DISD.DAT"}) {
@@ -196,7 +198,8 @@ TEST_F(ModuleScreenTest, ChoiceFiveSavesInRegularModeOnly) {
   EXPECT_EQ(io.output().find("SAVING DATA"), std::string::npos);
   EXPECT_FALSE(files.Exists("DISA.DAT"));
   EXPECT_EQ(files.saves.back(), (FakeFileSystem::Save{{"OPNS.CTR"}, Durability::kSynced}));
-  EXPECT_EQ(screens.back(), "\n\n\n-----  RETURNING TO MAIN MENU, WAIT FOR NEW SCREEN  -----\n");
+  EXPECT_SCREEN_EQ(screens.back(),
+                   "\n\n\n-----  RETURNING TO MAIN MENU, WAIT FOR NEW SCREEN  -----\n");
 }
 
 TEST_F(ModuleScreenTest, PresentationPromptHandsBackWhateverIsTyped) {

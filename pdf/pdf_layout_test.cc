@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/screen_match.h"
+
 namespace kesta::pdf {
 namespace {
 
@@ -67,7 +69,7 @@ TEST(PdfLayoutTest, LaysOutSixtySixLinesToAPageWithoutEmptyLastPages) {
 TEST(PdfLayoutTest, LaysOutTheLastPageFromWhereTheFormBreaks) {
   std::vector<Page> pages = LayOut(Lines(66, "X") + Lines(3, "") + "Y\r\n");
   ASSERT_EQ(pages.size(), 2u);
-  EXPECT_EQ(pages[1], (Page{"", "", "", "Y"}));
+  EXPECT_SCREEN_EQ(pages[1], (Page{"", "", "", "Y"}));
 }
 
 struct WinAnsiCase {

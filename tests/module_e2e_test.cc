@@ -6,6 +6,7 @@
 
 #include "common/control_record.h"
 #include "tests/e2e_harness.h"
+#include "tests/screen_match.h"
 
 namespace kesta::e2e {
 namespace {
@@ -17,10 +18,10 @@ TEST(ModuleProgramTest, MissingMainProgramIsFatalAfterTheRecordIsStored) {
   RunResult result = e2e::Run(dir.PathOf("TAVORINM"), dir, {"3", "x"});
   EXPECT_EQ(result.status, 1) << result.output;
   ASSERT_FALSE(result.screens.empty());
-  EXPECT_EQ(result.screens.back(),
-            "\n\n\n-----  RETURNING TO MAIN MENU, WAIT FOR NEW SCREEN  -----\n"
-            "File not found\n"
-            "Hit any key to return to system\n");
+  EXPECT_SCREEN_EQ(result.screens.back(),
+                   "\n\n\n-----  RETURNING TO MAIN MENU, WAIT FOR NEW SCREEN  -----\n"
+                   "File not found\n"
+                   "Hit any key to return to system\n");
   Bytes stored = dir.Read("OPNS.CTR");
   EXPECT_EQ(DecodeControlRecord(stored).resume_code, 3);
 }

@@ -64,4 +64,26 @@ std::string Quoted(std::string_view line) {
          << ")";
 }
 
+::testing::AssertionResult SameScreen(const char* shown_expression, const char* expected_expression,
+                                      const std::vector<std::string>& shown,
+                                      const std::vector<std::string>& expected) {
+  if (shown == expected) return ::testing::AssertionSuccess();
+  size_t common = std::min(shown.size(), expected.size());
+  size_t entry =
+      std::mismatch(shown.begin(), shown.begin() + common, expected.begin()).first - shown.begin();
+  ::testing::AssertionResult failure = ::testing::AssertionFailure();
+  failure << shown_expression << " differs from " << expected_expression << " at entry "
+          << entry + 1 << " (expected " << expected.size() << " entries, shown " << shown.size()
+          << ")";
+  if (entry < common) {
+    failure << ": "
+            << SameScreen("it", "the one expected", shown[entry], expected[entry]).message();
+  } else {
+    const std::vector<std::string>& longer = entry < shown.size() ? shown : expected;
+    failure << ": " << (entry < shown.size() ? "shown" : "expected") << " goes on with "
+            << Quoted(longer[entry]);
+  }
+  return failure;
+}
+
 }  // namespace kesta

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace kesta {
 
@@ -12,6 +14,12 @@ namespace kesta {
 // expected and the shown line quoted (so trailing blanks show), and both line counts.
 ::testing::AssertionResult SameScreen(const char* shown_expression, const char* expected_expression,
                                       std::string_view shown, std::string_view expected);
+
+// The same for a list of screens or of printed lines: names the first entry that
+// differs, and in it the first differing line.
+::testing::AssertionResult SameScreen(const char* shown_expression, const char* expected_expression,
+                                      const std::vector<std::string>& shown,
+                                      const std::vector<std::string>& expected);
 
 }  // namespace kesta
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace kesta {
 namespace {
 
@@ -32,6 +35,18 @@ TEST(SameScreenTest, NamesTheFirstDifferingLine) {
     EXPECT_FALSE(result);
     EXPECT_EQ(result.message(), std::string("shown differs from expected ") + c.message);
   }
+}
+
+TEST(SameScreenTest, NamesTheFirstDifferingEntryOfAList) {
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(SameScreen("a", "b", Lines{"x", "A\nB\n"}, Lines{"x", "A\nC\n"}).message(),
+            std::string("a differs from b at entry 2 (expected 2 entries, shown 2): it differs "
+                        "from the one expected at line 2:\n  expected: \"C\"\n  shown:    "
+                        "\"B\"\n(expected 3 lines, shown 3)"));
+  EXPECT_EQ(SameScreen("a", "b", Lines{"x"}, Lines{"x", "y "}).message(),
+            std::string("a differs from b at entry 2 (expected 2 entries, shown 1): expected "
+                        "goes on with \"y \""));
+  EXPECT_TRUE(SameScreen("a", "b", Lines{"x", "y"}, Lines{"x", "y"}));
 }
 
 TEST(SameScreenTest, EqualScreensMatch) {

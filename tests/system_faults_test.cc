@@ -20,6 +20,7 @@
 #include "module/analysis_data.h"
 #include "tests/e2e_harness.h"
 #include "tests/fault_support.h"
+#include "tests/screen_match.h"
 
 namespace kesta::faults {
 namespace {
@@ -181,7 +182,7 @@ TEST(FullDiskTest, OptionFiveOnAFullDiskKeepsTheOldFiles) {
   EXPECT_FALSE(result.timed_out);
   EXPECT_EQ(result.status, 1);
   ASSERT_FALSE(result.screens.empty());
-  EXPECT_EQ(result.screens.back(), kSavingData + FatalScreen("Disk full"));
+  EXPECT_SCREEN_EQ(result.screens.back(), kSavingData + FatalScreen("Disk full"));
   EXPECT_EQ(dir.Snapshot(), before);  // old files intact, no temporary file
 }
 
@@ -263,15 +264,15 @@ TEST(PrinterFaultTest, PrinterErrorsLoseNothingAndOptionFiveStillSaves) {
       }
       ASSERT_GT(printing, 0) << result.output;
       ASSERT_LT(static_cast<size_t>(printing) + 1, screens.size());
-      EXPECT_EQ(screens[printing],
-                place.printing + std::string(fault.error) + "\nPress Return to Continue:.....  \n");
+      EXPECT_SCREEN_EQ(screens[printing], place.printing + std::string(fault.error) +
+                                              "\nPress Return to Continue:.....  \n");
       // The screen that offered the print, again as it was.
       int offered = -1;
       for (int i = printing - 1; i >= 0 && offered < 0; --i) {
         if (screens[i].find(place.offered_by) != std::string::npos) offered = i;
       }
       ASSERT_GE(offered, 0);
-      EXPECT_EQ(WithoutAnswer(screens[printing + 1]), WithoutAnswer(screens[offered]));
+      EXPECT_SCREEN_EQ(WithoutAnswer(screens[printing + 1]), WithoutAnswer(screens[offered]));
 
       // Option 5 saved the change made before the print, and the rest as it was.
       AnalysisData saved = StoredData(dir, FileSet::kSaved);

@@ -20,6 +20,7 @@
 #include "tests/e2e_harness.h"
 #include "tests/fault_support.h"
 #include "tests/pty_harness.h"
+#include "tests/screen_match.h"
 
 namespace kesta::faults {
 namespace {
@@ -427,7 +428,7 @@ TEST(TerminalSessionTest, WholeRegularSessionAtTheKeyboard) {
   // The page: 66 lines, with the figures typed.
   std::vector<std::string> page = e2e::PrinterLines(dir.Read("PRINTER.TXT"));
   ASSERT_EQ(page.size(), 66u);
-  EXPECT_EQ(page[6], "                           INCOME PROTECTION PLANNING");
+  EXPECT_SCREEN_EQ(page[6], "                           INCOME PROTECTION PLANNING");
   std::string text;
   for (const std::string& line : page) text += line + "\n";
   EXPECT_NE(text.find("Indicated Monthly Requirements:" + std::string(18, '.') + "   $ 4,000.00"),

@@ -13,6 +13,7 @@
 
 #include "tests/e2e_harness.h"
 #include "tests/pty_harness.h"
+#include "tests/screen_match.h"
 
 namespace kesta {
 namespace {
@@ -39,11 +40,11 @@ TEST(TerminalTest, BackspaceCorrectsAnAnswerBeforeReturn) {
   terminal.Type(" zx\x7f \r");
   EXPECT_EQ(terminal.WaitForExit(), 0);
   // Each answer appears once, as corrected: the terminal echoes, the program does not.
-  EXPECT_EQ(terminal.Screen(), std::string(kTitle) +
-                                   "Number:  15\n"
-                                   "Number was     15.00\n"
-                                   "Text:   z\n"
-                                   "Text was \"z\"\n");
+  EXPECT_SCREEN_EQ(terminal.Screen(), std::string(kTitle) +
+                                          "Number:  15\n"
+                                          "Number was     15.00\n"
+                                          "Text:   z\n"
+                                          "Text was \"z\"\n");
   EXPECT_EQ(terminal.output().find("\f"), std::string::npos) << "form feed on a terminal";
   ExpectLineMode(terminal);
 }
@@ -59,15 +60,15 @@ TEST(TerminalTest, WrongAnswerIsRedoneOnTheTerminal) {
   ASSERT_TRUE(terminal.WaitFor("Text:  ")) << terminal.output();
   terminal.Type("\r");
   EXPECT_EQ(terminal.WaitForExit(), 0);
-  EXPECT_EQ(terminal.Screen(), std::string(kTitle) +
-                                   "Number:  1,000\n"
-                                   "Redo from start\n"
-                                   "Number:\n"
-                                   "Number was      0.00\n"
-                                   "Text:  z,z\n"
-                                   "Redo from start\n"
-                                   "Text:\n"
-                                   "Text was \"\"\n");
+  EXPECT_SCREEN_EQ(terminal.Screen(), std::string(kTitle) +
+                                          "Number:  1,000\n"
+                                          "Redo from start\n"
+                                          "Number:\n"
+                                          "Number was      0.00\n"
+                                          "Text:  z,z\n"
+                                          "Redo from start\n"
+                                          "Text:\n"
+                                          "Text was \"\"\n");
 }
 
 TEST(TerminalTest, BreakAtAPromptWaitsForOneKey) {
@@ -83,10 +84,10 @@ TEST(TerminalTest, BreakAtAPromptWaitsForOneKey) {
   EXPECT_EQ(terminal.WaitForExit(1), -1) << "ended before the key";
   terminal.Type("x");
   EXPECT_EQ(terminal.WaitForExit(), 130);
-  EXPECT_EQ(terminal.Screen(), std::string(kTitle) +
-                                   "Number:  12^C\n"
-                                   "*Break*\n"
-                                   "Hit any key to return to system\n");
+  EXPECT_SCREEN_EQ(terminal.Screen(), std::string(kTitle) +
+                                          "Number:  12^C\n"
+                                          "*Break*\n"
+                                          "Hit any key to return to system\n");
   ExpectLineMode(terminal);
 }
 
@@ -98,10 +99,10 @@ TEST(TerminalTest, BreakDuringTheKeyWaitEndsIt) {
   ASSERT_TRUE(terminal.WaitForCanonical(false));
   terminal.SendBreak();
   EXPECT_EQ(terminal.WaitForExit(), 130);
-  EXPECT_EQ(terminal.Screen(), std::string(kTitle) +
-                                   "Number:  ^C\n"
-                                   "*Break*\n"
-                                   "Hit any key to return to system\n");
+  EXPECT_SCREEN_EQ(terminal.Screen(), std::string(kTitle) +
+                                          "Number:  ^C\n"
+                                          "*Break*\n"
+                                          "Hit any key to return to system\n");
   ExpectLineMode(terminal);
 }
 
@@ -112,10 +113,10 @@ TEST(TerminalTest, EndOfInputAtAPromptEndsAtOnce) {
   ASSERT_TRUE(terminal.WaitFor("Text:  ")) << terminal.output();
   terminal.SendEndOfInput();
   EXPECT_EQ(terminal.WaitForExit(), 3);
-  EXPECT_EQ(terminal.Screen(), std::string(kTitle) +
-                                   "Number:  7\n"
-                                   "Number was      7.00\n"
-                                   "Text:\n");
+  EXPECT_SCREEN_EQ(terminal.Screen(), std::string(kTitle) +
+                                          "Number:  7\n"
+                                          "Number was      7.00\n"
+                                          "Text:\n");
   ExpectLineMode(terminal);
 }
 
@@ -288,7 +289,7 @@ TEST(TerminalTest, DumbTerminalClearsWithAFormFeed) {
   ASSERT_TRUE(terminal.WaitFor("Number:  ")) << terminal.output();
   terminal.SendEndOfInput();
   EXPECT_EQ(terminal.WaitForExit(), 3);
-  EXPECT_EQ(terminal.output().substr(0, 20), "\fKESTA CONSOLE PROBE");
+  EXPECT_SCREEN_EQ(terminal.output().substr(0, 20), "\fKESTA CONSOLE PROBE");
   EXPECT_EQ(terminal.output().find('\x1b'), std::string::npos);
 }
 

@@ -5,6 +5,7 @@
 #include "common/control_record.h"
 #include "tests/fake_file_system.h"
 #include "tests/fake_io.h"
+#include "tests/screen_match.h"
 
 namespace kesta::module::help {
 namespace {
@@ -25,7 +26,7 @@ TEST(HelpUnitTest, OnlyRequestSevenOpensTheQuestionnaireMenu) {
     FakeIo io({"0"});
     Console console(io);
     RunHelpAndQuestionnaireScreens(console, files);
-    EXPECT_EQ(io.LastScreen(), kReturnScreen) << request;
+    EXPECT_SCREEN_EQ(io.LastScreen(), kReturnScreen) << request;
     EXPECT_EQ(io.output().find("QUESTIONNAIRE PRINT MENU:"), std::string::npos) << request;
     EXPECT_EQ(files.writes, 1) << request;
     EXPECT_FALSE(files.Exists("DISF.DAT")) << request;
@@ -42,7 +43,7 @@ TEST(HelpUnitTest, RequestSevenOpensTheQuestionnaireMenu) {
   RunHelpAndQuestionnaireScreens(console, files);
   ASSERT_EQ(io.Screens().size(), 2u);
   EXPECT_NE(io.Screens()[0].find("QUESTIONNAIRE PRINT MENU:"), std::string::npos);
-  EXPECT_EQ(io.Screens()[1], kReturnScreen);
+  EXPECT_SCREEN_EQ(io.Screens()[1], kReturnScreen);
 }
 
 }  // namespace

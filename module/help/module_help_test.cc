@@ -10,6 +10,7 @@
 #include "common/console.h"
 #include "common/program_end.h"
 #include "tests/fake_io.h"
+#include "tests/screen_match.h"
 
 namespace kesta::module::help {
 namespace {
@@ -139,31 +140,31 @@ TEST(ModuleHelpMenuTest, MenuShowsTheTitleOfTheRunModeAndReturnAtOnceLeaves) {
   for (const Case& c : kTestCases) {
     Lines screens = RunHelp({""}, c.regular_mode);
     ASSERT_EQ(screens.size(), 1u) << c.title;
-    EXPECT_EQ(screens[0], Screen(MenuLines(c.title), kMenuPrompt, ""));
+    EXPECT_SCREEN_EQ(screens[0], Screen(MenuLines(c.title), kMenuPrompt, ""));
   }
 }
 
 TEST(ModuleHelpMenuTest, TopicsFiveAndSixAreShownWhole) {
   Lines screens = RunHelp({"5", "", "6", "", "0"});
   ASSERT_EQ(screens.size(), 5u);
-  EXPECT_EQ(screens[0], Screen(MenuLines(kRegularTitle), kMenuPrompt, "5"));
-  EXPECT_EQ(screens[1],
-            Screen({Hy(79), "MODULE HELP/TRAINING MENU OPTION #5. EXPLANATIONS:", Hy(50), "",
-                    " COMPUTED AFTER-TAX RATE OF RETURN: THE ASSUMED BEFORE TAX RATE "
-                    "OF RETURN (F1)",
-                    "       TIMES 1-THE ASSUMED MARGINAL TAX BRACKET (F2).", "",
-                    " MARGINAL TAX BRACKET: THE RATE THE NEXT DOLLAR OF INCOME IS TAXED.", "",
-                    " AMOUNT EXCESS OR -DIFICIENCY: MONTHLY AMOUNTS OF INCOME OVER OR "
-                    "(-) SHORT",
-                    "   OF THE DESIRED INCOME PER MONTH, IF DISABLED.", "", Hy(79)},
-                   kTopicPrompt, ""));
-  EXPECT_EQ(screens[3],
-            Screen({Hy(79), "MODULE HELP/TRAINING MENU OPTION #6. NORMAL PROBLEMS:", Hy(53), "",
-                    "  USING YEARLY FIGURES INSTEAD OF MONTHLY FIGURES.", "",
-                    "  NOT CONSIDERING THE WAITING PERIOD FOR BENEFITS TO START.", "",
-                    "  NOT CONSIDERING RESIDUAL DISABILITY IF NOT 100% DISABLED.", "",
-                    "  NOT KNOWING OR UNDERSTANDING BENEFITS AVAILABLE.", "", Hy(79)},
-                   kTopicPrompt, ""));
+  EXPECT_SCREEN_EQ(screens[0], Screen(MenuLines(kRegularTitle), kMenuPrompt, "5"));
+  EXPECT_SCREEN_EQ(
+      screens[1], Screen({Hy(79), "MODULE HELP/TRAINING MENU OPTION #5. EXPLANATIONS:", Hy(50), "",
+                          " COMPUTED AFTER-TAX RATE OF RETURN: THE ASSUMED BEFORE TAX RATE "
+                          "OF RETURN (F1)",
+                          "       TIMES 1-THE ASSUMED MARGINAL TAX BRACKET (F2).", "",
+                          " MARGINAL TAX BRACKET: THE RATE THE NEXT DOLLAR OF INCOME IS TAXED.", "",
+                          " AMOUNT EXCESS OR -DIFICIENCY: MONTHLY AMOUNTS OF INCOME OVER OR "
+                          "(-) SHORT",
+                          "   OF THE DESIRED INCOME PER MONTH, IF DISABLED.", "", Hy(79)},
+                         kTopicPrompt, ""));
+  EXPECT_SCREEN_EQ(screens[3],
+                   Screen({Hy(79), "MODULE HELP/TRAINING MENU OPTION #6. NORMAL PROBLEMS:", Hy(53),
+                           "", "  USING YEARLY FIGURES INSTEAD OF MONTHLY FIGURES.", "",
+                           "  NOT CONSIDERING THE WAITING PERIOD FOR BENEFITS TO START.", "",
+                           "  NOT CONSIDERING RESIDUAL DISABILITY IF NOT 100% DISABLED.", "",
+                           "  NOT KNOWING OR UNDERSTANDING BENEFITS AVAILABLE.", "", Hy(79)},
+                          kTopicPrompt, ""));
 }
 
 TEST(ModuleHelpMenuTest, OptionsMenuHelpScreenAndItsMenuCopiesAreShownWhole) {
@@ -171,33 +172,34 @@ TEST(ModuleHelpMenuTest, OptionsMenuHelpScreenAndItsMenuCopiesAreShownWhole) {
   // print menu), back to the options menu and out.
   Lines screens = RunHelp({"2", "6", "", "4", "", "0", "0"});
   ASSERT_EQ(screens.size(), 8u);
-  EXPECT_EQ(screens[1], "");  // the menu clears, then this screen clears again
-  EXPECT_EQ(screens[2], Screen(OptionsMenuLines(), kOptionsMenuPrompt, "6"));
-  EXPECT_EQ(screens[3],
-            Screen({Hy(78),
-                    "OPTION #6. PRINT ILLUSTRATION (Will NOT appear in regular Options Menu. You",
-                    "-----------------------------  only need to Press Return to Print Report)",
-                    "",
-                    "  WHEN THIS OPTION IS CHOOSEN, THE FOLLOWING ITEMS APPEAR-",
-                    Dot(78),
-                    "        --------------------------------------------------------",
-                    "        PRINTER SET-UP FOR:  (REGULAR OR LASER PRINTER)",
-                    "        (Can Change at MAIN UTILITIES MENU Option #3)",
-                    "",
-                    "        WILL PRINT (CURRENT or CURRENT VS PROPOSED) ILLUSTRATION",
-                    "        (Can Change at UTILITIES/EDIT MENU Option #4)",
-                    "",
-                    "        This Illustration is One Page",
-                    "",
-                    "        (To CANCEL this PRINT - Type 1 and Press Return)",
-                    "        --------------------------------------------------------",
-                    "        - PRINTER READY? - PRESS RETURN TO PRINT ILLUSTRATION -",
-                    Dot(78),
-                    "MAKE SURE PRINTER IS ON AND PAPER IS READY - PRESS RETURN & REPORT WILL PRINT",
-                    "",
-                    Hy(79)},
-                   kOptionPrompt, ""));
-  EXPECT_EQ(screens[4], Screen(OptionsMenuLines(), kOptionsMenuPrompt, "4"));
+  EXPECT_SCREEN_EQ(screens[1], "");  // the menu clears, then this screen clears again
+  EXPECT_SCREEN_EQ(screens[2], Screen(OptionsMenuLines(), kOptionsMenuPrompt, "6"));
+  EXPECT_SCREEN_EQ(
+      screens[3],
+      Screen({Hy(78),
+              "OPTION #6. PRINT ILLUSTRATION (Will NOT appear in regular Options Menu. You",
+              "-----------------------------  only need to Press Return to Print Report)",
+              "",
+              "  WHEN THIS OPTION IS CHOOSEN, THE FOLLOWING ITEMS APPEAR-",
+              Dot(78),
+              "        --------------------------------------------------------",
+              "        PRINTER SET-UP FOR:  (REGULAR OR LASER PRINTER)",
+              "        (Can Change at MAIN UTILITIES MENU Option #3)",
+              "",
+              "        WILL PRINT (CURRENT or CURRENT VS PROPOSED) ILLUSTRATION",
+              "        (Can Change at UTILITIES/EDIT MENU Option #4)",
+              "",
+              "        This Illustration is One Page",
+              "",
+              "        (To CANCEL this PRINT - Type 1 and Press Return)",
+              "        --------------------------------------------------------",
+              "        - PRINTER READY? - PRESS RETURN TO PRINT ILLUSTRATION -",
+              Dot(78),
+              "MAKE SURE PRINTER IS ON AND PAPER IS READY - PRESS RETURN & REPORT WILL PRINT",
+              "",
+              Hy(79)},
+             kOptionPrompt, ""));
+  EXPECT_SCREEN_EQ(screens[4], Screen(OptionsMenuLines(), kOptionsMenuPrompt, "4"));
   EXPECT_EQ(
       screens[5],
       Screen({Hy(78),
@@ -229,8 +231,8 @@ TEST(ModuleHelpMenuTest, OptionsMenuHelpScreenAndItsMenuCopiesAreShownWhole) {
 TEST(ModuleHelpMenuTest, UtilitiesEditMenuHelpAndItsFixedItemScreensAreShownWhole) {
   Lines screens = RunHelp({"4", "1", "", "2", "", "0", "0"});
   ASSERT_EQ(screens.size(), 8u);
-  EXPECT_EQ(screens[1], "");  // the menu clears, then this screen clears again
-  EXPECT_EQ(screens[2], Screen(EditMenuLines(), kEditMenuPrompt, "1"));
+  EXPECT_SCREEN_EQ(screens[1], "");  // the menu clears, then this screen clears again
+  EXPECT_SCREEN_EQ(screens[2], Screen(EditMenuLines(), kEditMenuPrompt, "1"));
   EXPECT_EQ(
       screens[3],
       Screen({Hy(79), "EDIT ITEM 1. ECONOMIC ASSUMPTIONS (F(1)-F(2))", Hy(45), "",
@@ -242,13 +244,14 @@ TEST(ModuleHelpMenuTest, UtilitiesEditMenuHelpAndItsFixedItemScreensAreShownWhol
               "     will be shown.", "",
               "     Guidelines for these items are found on the Questionnaire.", "", Hy(79)},
              kEditItemPrompt, ""));
-  EXPECT_EQ(screens[4], Screen(EditMenuLines(), kEditMenuPrompt, "2"));
-  EXPECT_EQ(screens[5],
-            Screen({Hy(79), "EDIT ITEM 2. EDIT COMPLETE - RETURN TO MODULE MENU SCREEN", Hy(57), "",
-                    "     This Option is used when the UTILITIES/EDIT items are completed to",
-                    "     The Income Protection Planning Module Screen and Options Menu.", "", "",
-                    Hy(79)},
-                   kEditItemPrompt, ""));
+  EXPECT_SCREEN_EQ(screens[4], Screen(EditMenuLines(), kEditMenuPrompt, "2"));
+  EXPECT_SCREEN_EQ(
+      screens[5],
+      Screen(
+          {Hy(79), "EDIT ITEM 2. EDIT COMPLETE - RETURN TO MODULE MENU SCREEN", Hy(57), "",
+           "     This Option is used when the UTILITIES/EDIT items are completed to",
+           "     The Income Protection Planning Module Screen and Options Menu.", "", "", Hy(79)},
+          kEditItemPrompt, ""));
 }
 
 TEST(ModuleHelpMenuTest, AnswerNamingNoItemAtTheUtilitiesEditHelpAsksForTheOptionsMenu) {
@@ -259,9 +262,9 @@ TEST(ModuleHelpMenuTest, AnswerNamingNoItemAtTheUtilitiesEditHelpAsksForTheOptio
   for (const Case& c : kTestCases) {
     Lines screens = RunHelp({"4", c.answer, "", "0", "0"});
     ASSERT_EQ(screens.size(), 6u) << c.answer;
-    EXPECT_EQ(screens[2], Screen(EditMenuLines(), kEditMenuPrompt, c.answer));
-    EXPECT_EQ(screens[3], Screen({Hy(79), Hy(79)}, kOptionPrompt, "")) << c.answer;
-    EXPECT_EQ(screens[4], Screen(OptionsMenuLines(), kOptionsMenuPrompt, "0")) << c.answer;
+    EXPECT_SCREEN_EQ(screens[2], Screen(EditMenuLines(), kEditMenuPrompt, c.answer));
+    EXPECT_SCREEN_EQ(screens[3], Screen({Hy(79), Hy(79)}, kOptionPrompt, "")) << c.answer;
+    EXPECT_SCREEN_EQ(screens[4], Screen(OptionsMenuLines(), kOptionsMenuPrompt, "0")) << c.answer;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "module/help/questionnaire_forms.h"
 #include "tests/fake_file_system.h"
 #include "tests/fake_io.h"
+#include "tests/screen_match.h"
 
 namespace kesta::module::help {
 namespace {
@@ -151,7 +152,7 @@ TEST_F(QuestionnaireMenuTest, ShowsTheMenuForEveryKindAndPrinter) {
     io_ = FakeIo();
     Store(c.module_mode, c.run_mode, c.printer_setup);
     Run({""});
-    EXPECT_EQ(io_.Screens(), (Lines{c.expected, kReturnScreen})) << c.name;
+    EXPECT_SCREEN_EQ(io_.Screens(), (Lines{c.expected, kReturnScreen})) << c.name;
     EXPECT_EQ(io_.print_jobs(), 0u) << c.name;
   }
 }
@@ -174,11 +175,11 @@ TEST_F(QuestionnaireMenuTest, PrintsTheDataSheetAsOneJob) {
         Menu(kDemoTitle, laser ? "LASER PRINTER" : "REGULAR PRINTER", kNotedItem, "1");
     const std::string menu_again =
         Menu(kDemoTitle, laser ? "LASER PRINTER" : "REGULAR PRINTER", kNotedItem, "0");
-    EXPECT_EQ(io_.Screens(),
-              (Lines{menu, DataSheetReady(""), kPrinting, menu_again, kReturnScreen}));
+    EXPECT_SCREEN_EQ(io_.Screens(),
+                     (Lines{menu, DataSheetReady(""), kPrinting, menu_again, kReturnScreen}));
     PrinterPage sheet;
     AddDataSheet(Settings(QuestionnaireKind::kBlank, false, laser), &sheet);
-    EXPECT_EQ(io_.printed(), sheet.Lines());
+    EXPECT_SCREEN_EQ(io_.printed(), sheet.Lines());
     EXPECT_EQ(io_.printed().size(), laser ? 65u : 66u);
     EXPECT_EQ(io_.print_jobs(), 1u);
   }
@@ -209,16 +210,16 @@ TEST_F(QuestionnaireMenuTest, PrintsBothPagesOfTheQuestionnaire) {
         c.module_mode == 2 ? QuestionnaireKind::kCurrentDataNoted : QuestionnaireKind::kBlank;
     const std::string printer = laser ? "LASER PRINTER" : "REGULAR PRINTER";
     const Lines& item = c.module_mode == 2 ? kNotedItem : kBlankItem;
-    EXPECT_EQ(io_.Screens(), (Lines{Menu(kDemoTitle, printer, item, "2"), FirstPageReady(""),
-                                    kPrinting, SecondPageReady(""), kPrinting,
-                                    Menu(kDemoTitle, printer, item, "0"), kReturnScreen}))
+    EXPECT_SCREEN_EQ(io_.Screens(), (Lines{Menu(kDemoTitle, printer, item, "2"), FirstPageReady(""),
+                                           kPrinting, SecondPageReady(""), kPrinting,
+                                           Menu(kDemoTitle, printer, item, "0"), kReturnScreen}))
         << c.name;
 
     PrinterPage expected;
     if (laser) expected.BlankLines(5);
     AddQuestionnairePage1(Settings(kind, false, laser), &expected);
     AddQuestionnairePage2(Settings(kind, false, laser), &expected);
-    EXPECT_EQ(io_.printed(), expected.Lines()) << c.name;
+    EXPECT_SCREEN_EQ(io_.printed(), expected.Lines()) << c.name;
     EXPECT_EQ(io_.printed().size(), c.total_lines) << c.name;
     EXPECT_EQ(io_.print_jobs(), 2u) << c.name;
     EXPECT_EQ(files_.reads, kOnlyControlRecord) << c.name;
@@ -243,7 +244,7 @@ TEST_F(QuestionnaireMenuTest, NotesTheSampleValuesInDemonstrationMode) {
   Store(2, 0, 0);
   Run({"2", "", "", "0"});
 
-  EXPECT_EQ(io_.printed()[1], "INCOME PROTECTION QUESTIONNAIRE (SAMPLE)");
+  EXPECT_SCREEN_EQ(io_.printed()[1], "INCOME PROTECTION QUESTIONNAIRE (SAMPLE)");
   const std::string j9 = PrintedLine(io_, " J (9)");
   const std::string f2 = PrintedLine(io_, " F (2)");
   const std::string j3 = PrintedLine(io_, "        assume NONE)");
@@ -305,7 +306,7 @@ TEST_F(QuestionnaireMenuTest, NotesTheHandOverValuesInRegularMode) {
   for (const std::string& line : expected) {
     EXPECT_EQ(PrintedLine(io_, line.substr(0, 20)), line);
   }
-  EXPECT_EQ(io_.printed()[1], "INCOME PROTECTION QUESTIONNAIRE");
+  EXPECT_SCREEN_EQ(io_.printed()[1], "INCOME PROTECTION QUESTIONNAIRE");
   EXPECT_EQ(files_.reads, kHandOverRead);
 }
 
@@ -335,10 +336,11 @@ TEST_F(QuestionnaireMenuTest, OneAtTheFirstPrinterReadyQuestionCancels) {
   const Lines expected_reads = {"OPNS.CTR", "DISF.DAT", "DISG.DAT", "DISH.DAT", "DISI.DAT",
                                 "DISF.DAT", "DISG.DAT", "DISH.DAT", "DISI.DAT", "DISF.DAT",
                                 "DISG.DAT", "DISH.DAT", "DISI.DAT"};
-  EXPECT_EQ(io_.Screens(),
-            (Lines{Menu(kRegularTitle, "REGULAR PRINTER", kNotedItem, "2"), FirstPageReady("1"),
-                   Menu(kRegularTitle, "REGULAR PRINTER", kNotedItem, "1"), DataSheetReady("1"),
-                   Menu(kRegularTitle, "REGULAR PRINTER", kNotedItem, "0"), kReturnScreen}));
+  EXPECT_SCREEN_EQ(
+      io_.Screens(),
+      (Lines{Menu(kRegularTitle, "REGULAR PRINTER", kNotedItem, "2"), FirstPageReady("1"),
+             Menu(kRegularTitle, "REGULAR PRINTER", kNotedItem, "1"), DataSheetReady("1"),
+             Menu(kRegularTitle, "REGULAR PRINTER", kNotedItem, "0"), kReturnScreen}));
   EXPECT_EQ(io_.print_jobs(), 0u);
   EXPECT_EQ(files_.reads, expected_reads);
 }
@@ -347,11 +349,11 @@ TEST_F(QuestionnaireMenuTest, OneAtTheSecondPageQuestionStillPrintsIt) {
   Store(1, 4, 0);
   Run({"2", "", "1", "0"});
   ASSERT_EQ(io_.Screens().size(), 7u);
-  EXPECT_EQ(io_.Screens()[3], SecondPageReady("1"));
+  EXPECT_SCREEN_EQ(io_.Screens()[3], SecondPageReady("1"));
   EXPECT_EQ(io_.print_jobs(), 2u);
   EXPECT_EQ(io_.printed().size(), 66u + 66u);
-  EXPECT_EQ(io_.printed().back(), "");
-  EXPECT_EQ(io_.printed()[66 + 3 + 31], "Page 2 of 2 Pages");
+  EXPECT_SCREEN_EQ(io_.printed().back(), "");
+  EXPECT_SCREEN_EQ(io_.printed()[66 + 3 + 31], "Page 2 of 2 Pages");
 }
 
 // Answers the menu does not offer print nothing and show the menu again.
@@ -366,7 +368,7 @@ TEST_F(QuestionnaireMenuTest, ShowsTheMenuAgainForAnswersNotOffered) {
     expected.push_back(Menu(kDemoTitle, "REGULAR PRINTER", kNotedItem, answer));
   }
   expected.push_back(kReturnScreen);
-  EXPECT_EQ(io_.Screens(), expected);
+  EXPECT_SCREEN_EQ(io_.Screens(), expected);
   EXPECT_EQ(io_.print_jobs(), 0u);
 }
 
@@ -379,10 +381,11 @@ TEST_F(QuestionnaireMenuTest, PrinterErrorShowsTheErrorAndTheMenuAgain) {
     Store(1, 4, 0);
     Run({choice, "", "", "0"});
     const std::string ready = choice == "1" ? DataSheetReady("") : FirstPageReady("");
-    EXPECT_EQ(io_.Screens(),
-              (Lines{Menu(kRegularTitle, "REGULAR PRINTER", kBlankItem, choice), ready,
-                     kPrinting + "Device timeout\nPress Return to Continue:.....  \n",
-                     Menu(kRegularTitle, "REGULAR PRINTER", kBlankItem, "0"), kReturnScreen}))
+    EXPECT_SCREEN_EQ(
+        io_.Screens(),
+        (Lines{Menu(kRegularTitle, "REGULAR PRINTER", kBlankItem, choice), ready,
+               kPrinting + "Device timeout\nPress Return to Continue:.....  \n",
+               Menu(kRegularTitle, "REGULAR PRINTER", kBlankItem, "0"), kReturnScreen}))
         << choice;
     EXPECT_EQ(io_.print_jobs(), 1u) << choice;
     EXPECT_TRUE(io_.printed().empty()) << choice;
