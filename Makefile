@@ -12,12 +12,15 @@ RELEASE = -DCMAKE_BUILD_TYPE=Release
 SANITIZED = -DCMAKE_BUILD_TYPE=Debug -DKESTA_SANITIZE=ON
 WITH_TESTS = -DKESTA_REQUIRE_TESTS=ON
 
-# Configures tree $(1) with options $(2) unless it is configured already; once it is,
+# A tree counts as configured once CMake has written its build system; from then on
 # each build runs CMake again by itself when a CMakeLists.txt changes.
-configure = test -f $(1)/CMakeCache.txt || cmake -S . -B $(1) $(2) >/dev/null
+configured = test -f $(1)/build.ninja -o -f $(1)/Makefile
+# Configures tree $(1) with options $(2) unless it is configured.
+configure = $(call configured,$(1)) || cmake -S . -B $(1) $(2) >/dev/null
 # The same for a tree that must build the tests: one that `make run` configured
 # without them is configured again with them required.
-configure_tests = grep -qs '^KESTA_REQUIRE_TESTS:BOOL=ON' $(1)/CMakeCache.txt \
+configure_tests = $(call configured,$(1)) \
+	&& grep -qs '^KESTA_REQUIRE_TESTS:BOOL=ON' $(1)/CMakeCache.txt \
 	|| cmake -S . -B $(1) $(2) $(WITH_TESTS) >/dev/null
 
 .PHONY: all run test build build-san programs clean
