@@ -1,5 +1,27 @@
 # Thin driver over CMake: `make run` builds and starts the program, `make test` runs every test.
 JOBS ?= $(shell nproc)
+# The build's own progress is enough: no "Entering directory" lines from nested makes.
+MAKEFLAGS += --no-print-directory
+
+# Ninja when it is installed (Debian package ninja-build), else make. A tree keeps the
+# generator of its first configure; a CMAKE_GENERATOR set in the environment wins.
+CMAKE_GENERATOR ?= $(if $(shell command -v ninja 2>/dev/null),Ninja,Unix Makefiles)
+export CMAKE_GENERATOR
+
+RELEASE = -DCMAKE_BUILD_TYPE=Release
+SANITIZED = -DCMAKE_BUILD_TYPE=Debug -DKESTA_SANITIZE=ON
+WITH_TESTS = -DKESTA_REQUIRE_TESTS=ON
+
+# A tree counts as configured once CMake has written its build system; from then on
+# each build runs CMake again by itself when a CMakeLists.txt changes.
+configured = test -f $(1)/build.ninja -o -f $(1)/Makefile
+# Configures tree $(1) with options $(2) unless it is configured.
+configure = $(call configured,$(1)) || cmake -S . -B $(1) $(2) >/dev/null
+# The same for a tree that must build the tests: one that `make run` configured
+# without them is configured again with them required.
+configure_tests = $(call configured,$(1)) \
+	&& grep -qs '^KESTA_REQUIRE_TESTS:BOOL=ON' $(1)/CMakeCache.txt \
+	|| cmake -S . -B $(1) $(2) $(WITH_TESTS) >/dev/null
 
 .PHONY: all run test build build-san programs pdf-filter-check clean
 
@@ -7,8 +29,8 @@ all: build
 
 # The programs alone: all that `make run` needs (with kesta-pdf where libharu is installed).
 programs: pdf-filter-check
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-	cmake --build build -j $(JOBS) --target kesta_programs
+	@$(call configure,build,$(RELEASE))
+	@cmake --build build -j $(JOBS) --target kesta_programs
 
 # kesta-pdf needs libharu: a tree configured while it was missing is configured again, so
 # installing libhpdf-dev later is enough.
@@ -18,20 +40,28 @@ pdf-filter-check:
 	fi
 
 build:
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKESTA_REQUIRE_TESTS=ON >/dev/null
-	cmake --build build -j $(JOBS)
+	@$(call configure_tests,build,$(RELEASE))
+	@cmake --build build -j $(JOBS)
 
 build-san:
-	cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DKESTA_SANITIZE=ON -DKESTA_REQUIRE_TESTS=ON >/dev/null
-	cmake --build build-san -j $(JOBS)
+	@$(call configure_tests,build-san,$(SANITIZED))
+	@cmake --build build-san -j $(JOBS)
 
 run: programs
-	mkdir -p run
-	cd run && ../build/TAVORIN
+	@mkdir -p run
+	@cd run && exec ../build/TAVORIN
 
+# Runs CTest in both trees, the second even when the first has failures, and ends with
+# one line over both: "tests: N passed, N failed, N skipped". Fails when either fails.
 test: build build-san
-	cd build && ctest --output-on-failure --no-tests=error -j $(JOBS)
-	cd build-san && ctest --output-on-failure --no-tests=error -j $(JOBS)
+	@status=0; \
+	for tree in build build-san; do \
+	  rm -f $$tree/ctest-results.xml; \
+	  (cd $$tree && ctest --output-on-failure --no-tests=error --progress -j $(JOBS) \
+	    --output-junit ctest-results.xml) || status=1; \
+	done; \
+	awk -f tests/test_summary.awk build/ctest-results.xml build-san/ctest-results.xml; \
+	exit $$status
 
 clean:
 	rm -rf build build-san

@@ -7,7 +7,9 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
+#include "common/command_line.h"
 #include "common/directory_lock.h"
 #include "common/posix_io.h"
 #include "common/program_end.h"
@@ -107,19 +109,12 @@ std::string FindProgram(const std::string& name, const std::string& self) {
 }
 
 int RunProgram(int argc, char** argv, const ProgramInfo& info, const ProgramBody& body) {
-  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-    std::fputs(info.usage, stdout);
-    return kExitNormal;
-  }
-  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-    std::puts("KESTA 3.0");
-    return kExitNormal;
-  }
-  if (argc > 1) {
-    std::fputs(info.usage, stderr);
-    return kExitUsage;
-  }
-  return RunScreens(info, body, argv[0]);
+  CommandLineAnswer answer =
+      AnswerCommandLine(std::vector<std::string>(argv + 1, argv + argc), info.name, info.usage);
+  if (answer.start_screens) return RunScreens(info, body, argv[0]);
+  std::fputs(answer.output.c_str(), stdout);
+  std::fputs(answer.errors.c_str(), stderr);
+  return answer.status;
 }
 
 }  // namespace kesta

@@ -12,8 +12,9 @@ constexpr char kUsage[] =
     "\n"
     "Usage: kesta_console_probe\n"
     "\n"
-    "Asks for a number and for a text and shows both. Printing would go to the file or\n"
-    "device named by KESTA_PRINTER, or to LPT1.PRN when it is unset.\n";
+    "Asks for a number and for a text and shows both. Printing would go to the\n"
+    "file or device named by KESTA_PRINTER, or to LPT1.PRN when it is unset or\n"
+    "empty.\n";
 
 kesta::Outcome Probe(kesta::Console& console, kesta::FileSystem&) {
   console.Clear();

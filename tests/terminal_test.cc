@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -441,33 +442,56 @@ TEST(PipeTest, BreakWhileAnswersWaitIsNeverLost) {
 struct CommandLineCase {
   std::vector<std::string> args;
   int status;
-  bool usage_on_stdout;
-  bool usage_on_stderr;
-  const char* output;  // exact standard output, when not the usage
+  bool usage;          // standard output is the --help text
+  const char* output;  // else the exact standard output
+  const char* fault;   // the line naming a fault on standard error, after "NAME: "
 };
+
+// The --help text is read on a terminal of 80 columns: each line must fit in 79.
+void ExpectHelpFitsAndTellsThePrinter(const std::string& usage, const std::string& name) {
+  EXPECT_TRUE(usage.starts_with(name + " - ")) << usage;
+  EXPECT_NE(usage.find("\nUsage: " + name), std::string::npos) << usage;
+  size_t start = 0;
+  for (size_t end; (end = usage.find('\n', start)) != std::string::npos; start = end + 1) {
+    EXPECT_LE(end - start, 79u) << usage.substr(start, end - start);
+  }
+  EXPECT_EQ(start, usage.size()) << "last line without a newline";
+  std::string flowing = usage;
+  std::replace(flowing.begin(), flowing.end(), '\n', ' ');
+  EXPECT_NE(flowing.find("KESTA_PRINTER"), std::string::npos) << usage;
+  EXPECT_NE(flowing.find("unset or empty"), std::string::npos) << usage;
+}
 
 TEST(CommandLineTest, HelpVersionAndBadArguments) {
   const CommandLineCase kTestCases[] = {
-      {{"--help"}, 0, true, false, nullptr},     {{"--version"}, 0, false, false, "KESTA 3.0\n"},
-      {{"--bogus"}, 2, false, true, ""},         {{"extra"}, 2, false, true, ""},
-      {{"--help", "extra"}, 2, false, true, ""},
+      {{"--help"}, 0, true, "", ""},
+      {{"--version"}, 0, false, "KESTA 3.0\n", ""},
+      {{"--vers"}, 0, false, "KESTA 3.0\n", ""},
+      {{"--help", "extra"}, 0, true, "", ""},
+      {{"--bogus"}, 2, false, "", "unrecognized option '--bogus'"},
+      {{"-V"}, 2, false, "", "invalid option -- 'V'"},
+      {{"extra"}, 2, false, "", "extra operand 'extra'"},
+      {{"--version=1"}, 2, false, "", "option '--version' doesn't allow an argument"},
   };
   for (const std::string& program :
        {e2e::MainProgram(), e2e::ModuleProgram(), e2e::ConsoleProbe()}) {
+    // Messages name the program plainly, however it was started.
+    std::string name = program.substr(program.rfind('/') + 1);
     e2e::WorkDir dir;
     e2e::RunOptions help_options;
     help_options.args = {"--help"};
     std::string usage = e2e::Run(program, dir, {}, help_options).output;
-    EXPECT_NE(usage.find("KESTA_PRINTER"), std::string::npos) << program;
-    EXPECT_NE(usage.find("Usage: "), std::string::npos) << program;
+    ExpectHelpFitsAndTellsThePrinter(usage, name);
     for (const CommandLineCase& c : kTestCases) {
       SCOPED_TRACE(program + " " + c.args[0]);
       e2e::RunOptions options;
       options.args = c.args;
       e2e::RunResult result = e2e::Run(program, dir, {"1", "5", "5"}, options);
       EXPECT_EQ(result.status, c.status);
-      EXPECT_EQ(result.output, c.usage_on_stdout ? usage : c.output);
-      EXPECT_EQ(result.errors, c.usage_on_stderr ? usage : "");
+      EXPECT_EQ(result.output, c.usage ? usage : c.output);
+      EXPECT_EQ(result.errors, *c.fault ? name + ": " + c.fault + "\nTry '" + name +
+                                              " --help' for more information.\n"
+                                        : "");
     }
     // Nothing was started: no control record, no data file.
     EXPECT_EQ(dir.Files(), std::vector<std::string>{}) << program;
