@@ -161,7 +161,11 @@ QuestionnaireSettings Settings(QuestionnaireKind kind, bool regular, bool laser)
   settings.kind = kind;
   settings.regular = regular;
   settings.laser = laser;
-  if (kind == QuestionnaireKind::kCurrentDataNoted) settings.values = kSampleCurrentValues;
+  if (kind == QuestionnaireKind::kCurrentDataNoted) {
+    AnalysisData sample;
+    LoadSampleDataSet(&sample);
+    settings.current = sample.current;
+  }
   return settings;
 }
 
