@@ -7,6 +7,7 @@
 
 #include "common/control_record.h"
 #include "module/analysis_data.h"
+#include "module/data_files.h"
 #include "module/help/help_unit.h"
 #include "module/help/questionnaire_forms.h"
 #include "tests/fake_file_system.h"
