@@ -99,30 +99,6 @@ float GetFloat(const uint8_t* in) {
   return value;
 }
 
-void ShowWaitMessage(Console& console, std::string_view message) {
-  console.BlankLines(3);
-  console.Line(message);
-}
-
-constexpr std::string_view kGettingData = "GETTING DATA FROM DATA FILES - WAIT FOR NEW SCREEN";
-constexpr std::string_view kSavingData = "SAVING DATA TO DATA FILES - WAIT FOR NEW SCREEN";
-
-// The saved files protect the user's analysis across a power cut; the hand-over files
-// only carry it across a visit to the help and questionnaire unit (file_system.h).
-Durability DurabilityOf(FileSet set) {
-  return set == FileSet::kSaved ? Durability::kSynced : Durability::kUnsynced;
-}
-
-// Stores `record` together with the files of `set` holding `data` (or, when `with_data`
-// is false, alone) as one save.
-void SaveWithRecord(FileSystem& files, const ControlRecord& record, FileSet set, bool with_data,
-                    const AnalysisData& data) {
-  std::vector<FileRecord> writes;
-  if (with_data) writes = EncodeDataFiles(data, set);
-  writes.push_back(ControlRecordFile(record));
-  files.WriteRecords(writes, DurabilityOf(set));
-}
-
 }  // namespace
 
 std::array<const char*, 4> DataFileNames(FileSet set) {
@@ -160,17 +136,6 @@ void DecodeDataFiles(const std::array<Bytes, 4>& records, AnalysisData* data) {
   std::copy_n(&assumptions[kText2Offset], 10, data->reserved_text2.begin());
 }
 
-void ReadDataFiles(FileSystem& files, FileSet set, AnalysisData* data) {
-  std::array<Bytes, 4> records;
-  auto names = DataFileNames(set);
-  for (size_t i = 0; i < 4; ++i) records[i] = files.ReadRecord(names[i], kRecordSizes[i]);
-  DecodeDataFiles(records, data);
-}
-
-void WriteDataFiles(FileSystem& files, FileSet set, const AnalysisData& data) {
-  files.WriteRecords(EncodeDataFiles(data, set), DurabilityOf(set));
-}
-
 void LoadSampleDataSet(AnalysisData* data) {
   Situation& c = data->current;
   Situation& p = data->proposed;
@@ -200,60 +165,6 @@ void LoadSampleDataSet(AnalysisData* data) {
   c.after_tax_rate = p.after_tax_rate = 6.5f;
   c.spare_rate1 = 6.5f;
   p.spare_rate1 = 7.5f;
-}
-
-void LoadAtStart(Console& console, FileSystem& files, const ControlRecord& record,
-                 AnalysisData* data) {
-  if (!IsRegular(record)) return;
-  if (record.resume_code == kResumeHandOverData) {
-    console.Clear();
-    if (record.request_code == kRequestQuestionnaire && IsCurrentVersusProposed(record)) {
-      ShowWaitMessage(console, kGettingData);
-      ReadDataFiles(files, FileSet::kHandOver, data);
-    }
-    return;
-  }
-  console.Clear();
-  ShowWaitMessage(console, kGettingData);
-  ReadDataFiles(files, FileSet::kSaved, data);
-}
-
-void SaveRecordAndSavedFiles(Console& console, FileSystem& files, const ControlRecord& record,
-                             const AnalysisData& data) {
-  bool with_data = IsRegular(record);
-  if (with_data) {
-    console.Clear();
-    ShowWaitMessage(console, kSavingData);
-  }
-  SaveWithRecord(files, record, FileSet::kSaved, with_data, data);
-}
-
-void SaveRecordAndHandOverForQuestionnaire(Console& console, FileSystem& files,
-                                           const ControlRecord& record, const AnalysisData& data) {
-  bool with_data = IsRegular(record) && IsCurrentVersusProposed(record);
-  if (with_data) {
-    console.Clear();
-    ShowWaitMessage(console, kSavingData);
-  }
-  SaveWithRecord(files, record, FileSet::kHandOver, with_data, data);
-}
-
-void SaveRecordAndHandOverForHelp(FileSystem& files, const ControlRecord& record,
-                                  const AnalysisData& data) {
-  SaveWithRecord(files, record, FileSet::kHandOver, IsRegular(record), data);
-}
-
-void DeleteDataFiles(FileSystem& files, ControlRecord* record) {
-  if (!IsRegular(*record)) return;
-  if (record->resume_code == kResumeHandOverData) {
-    record->resume_code = kResumeIntroduction;
-    RecordWrite(files, *record);
-  }
-  std::vector<std::string> names;
-  for (FileSet set : {FileSet::kSaved, FileSet::kHandOver}) {
-    for (const char* name : DataFileNames(set)) names.push_back(name);
-  }
-  files.RemoveFiles(names);
 }
 
 }  // namespace kesta::module

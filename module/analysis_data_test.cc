@@ -2,78 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <map>
-#include <string>
 #include <vector>
 
-#include "tests/fake_file_system.h"
-#include "tests/fake_io.h"
-#include "tests/screen_match.h"
+#include "module/data_test_values.h"
 
 namespace kesta::module {
 namespace {
 
-uint32_t BitsOf(float value) {
-  uint32_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
-
-float FromBits(uint32_t bits) {
-  float value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
-
-// Every number of the data set that is kept in a file, named for the messages.
-struct SavedValue {
-  std::string name;
-  float* value;
-};
-
-std::vector<SavedValue> SavedValues(AnalysisData& d) {
-  std::vector<SavedValue> values;
-  for (auto [side, s] : {std::pair{"current ", &d.current}, std::pair{"proposed ", &d.proposed}}) {
-    const std::pair<const char*, float*> members[] = {
-        {"j1", &s->j1},
-        {"j2", &s->j2},
-        {"j3", &s->j3},
-        {"j4", &s->j4},
-        {"j5a", &s->j5a},
-        {"j6", &s->j6},
-        {"j7", &s->j7},
-        {"j8", &s->j8},
-        {"j9", &s->j9},
-        {"j10", &s->j10},
-        {"f1", &s->f1},
-        {"f2", &s->f2},
-        {"savings_income", &s->savings_income},
-        {"ira_income", &s->ira_income},
-        {"total_income", &s->total_income},
-        {"net_rate", &s->net_rate},
-        {"spare_rate1", &s->spare_rate1},
-        {"spare_rate2", &s->spare_rate2},
-        {"spare_rate3", &s->spare_rate3},
-    };
-    for (auto [name, value] : members) values.push_back({std::string(side) + name, value});
-  }
-  values.push_back({"reserved_number1", &d.reserved_number1});
-  values.push_back({"reserved_number2", &d.reserved_number2});
-  return values;
-}
-
-// A data set whose every saved number is different: value k is k + 1.
-AnalysisData Numbered() {
-  AnalysisData data;
-  float k = 1;
-  for (const SavedValue& v : SavedValues(data)) *v.value = k++;
-  for (size_t i = 0; i < 10; ++i) {
-    data.reserved_text1[i] = static_cast<uint8_t>('a' + i);
-    data.reserved_text2[i] = static_cast<uint8_t>('A' + i);
-  }
-  return data;
-}
+using data_testing::BitsOf;
+using data_testing::FromBits;
+using data_testing::Numbered;
+using data_testing::SavedValue;
+using data_testing::SavedValues;
 
 // The bytes of one number field: four value bytes, then `blanks` blanks.
 Bytes Field(float value, size_t blanks) {
@@ -194,22 +134,6 @@ TEST(AnalysisDataTest, EveryValueRoundTripsBitForBit) {
   }
 }
 
-// Files the module created are empty: every number reads 0, each reserved text ten zero
-// bytes, and those are written back as ten zero bytes, not as blanks.
-TEST(AnalysisDataTest, EmptyFilesReadZerosAndWriteThemBack) {
-  FakeFileSystem files;
-  AnalysisData data = Numbered();
-  ReadDataFiles(files, FileSet::kSaved, &data);
-  for (const SavedValue& v : SavedValues(data)) EXPECT_EQ(BitsOf(*v.value), 0u) << v.name;
-  for (const char* name : {"DISA.DAT", "DISB.DAT", "DISC.DAT", "DISD.DAT"}) {
-    EXPECT_EQ(files.files.at(name), Bytes{}) << name;
-  }
-  WriteDataFiles(files, FileSet::kSaved, data);
-  Bytes assumptions = files.files.at("DISD.DAT");
-  EXPECT_EQ(assumptions, Bytes(44, 0));
-  EXPECT_EQ(files.writes, 1);  // the four files as one set
-}
-
 TEST(AnalysisDataTest, ShortAmountsFileGivesTheFirstTenValues) {
   AnalysisData numbered = Numbered();
   Bytes amounts = EncodeDataFiles(numbered, FileSet::kSaved)[0].record;
@@ -273,201 +197,6 @@ TEST(AnalysisDataTest, SampleDataSet) {
   EXPECT_EQ(d.reserved_number2, before.reserved_number2);
   EXPECT_EQ(d.reserved_text1, before.reserved_text1);
   EXPECT_EQ(d.reserved_text2, before.reserved_text2);
-}
-
-constexpr char kGetting[] = "\f\n\n\nGETTING DATA FROM DATA FILES - WAIT FOR NEW SCREEN\n";
-constexpr char kSaving[] = "\f\n\n\nSAVING DATA TO DATA FILES - WAIT FOR NEW SCREEN\n";
-
-// Saved files hold J1 current 1111, hand-over files 2222; memory holds 5.
-FakeFileSystem FilesWithBothSets() {
-  FakeFileSystem files;
-  AnalysisData saved;
-  saved.current.j1 = 1111;
-  AnalysisData handed;
-  handed.current.j1 = 2222;
-  WriteDataFiles(files, FileSet::kSaved, saved);
-  WriteDataFiles(files, FileSet::kHandOver, handed);
-  files.writes = 0;
-  return files;
-}
-
-ControlRecord Record(int run_mode, int resume_code, int request_code, int module_mode) {
-  ControlRecord record;
-  record.run_mode = run_mode;
-  record.resume_code = resume_code;
-  record.request_code = request_code;
-  record.module_mode = module_mode;
-  return record;
-}
-
-TEST(AnalysisDataTest, LoadAtStartDecidesInOrder) {
-  struct LoadCase {
-    const char* name;
-    ControlRecord record;
-    const char* screen;
-    float j1;  // 5: nothing read
-  };
-  const LoadCase kTestCases[] = {
-      {"demonstration", Record(0, 3, 2, 1), "", 5},
-      {"demonstration after questionnaires", Record(0, 1, 7, 2), "", 5},
-      {"run mode 1 counts as demonstration", Record(1, 3, 2, 2), "", 5},
-      {"regular start", Record(4, 3, 2, 1), kGetting, 1111},
-      {"regular, resume 0, request 7", Record(4, 0, 7, 2), kGetting, 1111},
-      {"after questionnaires, current vs proposed", Record(4, 1, 7, 2), kGetting, 2222},
-      {"after questionnaires, current mode", Record(4, 1, 7, 1), "\f", 5},
-      {"after help, current vs proposed", Record(4, 1, 0, 2), "\f", 5},
-  };
-  for (const LoadCase& c : kTestCases) {
-    FakeFileSystem files = FilesWithBothSets();
-    auto before = files.files;
-    FakeIo io;
-    Console console(io);
-    AnalysisData data;
-    data.current.j1 = 5;
-    LoadAtStart(console, files, c.record, &data);
-    EXPECT_SCREEN_EQ(io.output(), c.screen) << c.name;
-    EXPECT_EQ(data.current.j1, c.j1) << c.name;
-    EXPECT_EQ(files.files, before) << c.name;
-    EXPECT_EQ(files.writes, 0) << c.name;
-  }
-}
-
-TEST(AnalysisDataTest, FirstRegularStartCreatesTheSavedFilesEmpty) {
-  FakeFileSystem files;
-  FakeIo io;
-  Console console(io);
-  AnalysisData data = Numbered();
-  LoadAtStart(console, files, Record(4, 0, 2, 1), &data);
-  std::map<std::string, Bytes> expected = {
-      {"DISA.DAT", {}}, {"DISB.DAT", {}}, {"DISC.DAT", {}}, {"DISD.DAT", {}}};
-  EXPECT_EQ(files.files, expected);
-  EXPECT_EQ(data.current.j1, 0);
-  EXPECT_EQ(data.reserved_text1, ReservedText{});
-}
-
-// Each save stores the record it is given, with the data files only where the mode
-// asks, as one save: synced for the saved files, unsynced for the hand-over files.
-TEST(AnalysisDataTest, SavesWriteOnlyWhereTheModeAsks) {
-  enum class Save { kSaved, kQuestionnaire, kHelp };
-  struct SaveCase {
-    const char* name;
-    Save save;
-    ControlRecord record;
-    const char* screen;
-    bool with_data;
-  };
-  const SaveCase kTestCases[] = {
-      {"saved, regular", Save::kSaved, Record(4, 3, 2, 1), kSaving, true},
-      {"saved, regular, current vs proposed", Save::kSaved, Record(4, 3, 2, 2), kSaving, true},
-      {"saved, demonstration", Save::kSaved, Record(0, 3, 2, 2), "", false},
-      {"questionnaire, regular, current vs proposed", Save::kQuestionnaire, Record(4, 1, 7, 2),
-       kSaving, true},
-      {"questionnaire, regular, current mode", Save::kQuestionnaire, Record(4, 1, 7, 1), "", false},
-      {"questionnaire, demonstration", Save::kQuestionnaire, Record(0, 1, 7, 2), "", false},
-      {"help, regular, current mode", Save::kHelp, Record(4, 1, 0, 1), "", true},
-      {"help, regular, current vs proposed", Save::kHelp, Record(4, 1, 0, 2), "", true},
-      {"help, demonstration", Save::kHelp, Record(0, 1, 0, 2), "", false},
-  };
-  for (const SaveCase& c : kTestCases) {
-    SCOPED_TRACE(c.name);
-    FakeFileSystem files;
-    FakeIo io;
-    Console console(io);
-    AnalysisData data = Numbered();
-    switch (c.save) {
-      case Save::kSaved:
-        SaveRecordAndSavedFiles(console, files, c.record, data);
-        break;
-      case Save::kQuestionnaire:
-        SaveRecordAndHandOverForQuestionnaire(console, files, c.record, data);
-        break;
-      case Save::kHelp:
-        SaveRecordAndHandOverForHelp(files, c.record, data);
-        break;
-    }
-    EXPECT_SCREEN_EQ(io.output(), c.screen);
-    FileSet set = c.save == Save::kSaved ? FileSet::kSaved : FileSet::kHandOver;
-    FakeFileSystem::Save expected_save{
-        {}, c.save == Save::kSaved ? Durability::kSynced : Durability::kUnsynced};
-    std::map<std::string, Bytes> expected;
-    if (c.with_data) {
-      for (FileRecord& record : EncodeDataFiles(data, set)) {
-        expected[record.name] = record.record;
-        expected_save.names.push_back(record.name);
-      }
-    }
-    auto stored = EncodeControlRecord(c.record);
-    expected["OPNS.CTR"] = Bytes(stored.begin(), stored.end());
-    expected_save.names.push_back("OPNS.CTR");
-    EXPECT_EQ(files.files, expected);
-    EXPECT_EQ(files.saves, std::vector<FakeFileSystem::Save>{expected_save});
-  }
-}
-
-// Records the order of the file operations.
-class LoggingFileSystem : public FakeFileSystem {
- public:
-  void WriteRecords(std::span<const FileRecord> records, Durability durability) override {
-    for (const FileRecord& record : records) log.push_back("write " + record.name);
-    FakeFileSystem::WriteRecords(records, durability);
-  }
-  void RemoveFiles(std::span<const std::string> names) override {
-    for (const std::string& name : names) log.push_back("remove " + name);
-    FakeFileSystem::RemoveFiles(names);
-  }
-  std::vector<std::string> log;
-};
-
-TEST(AnalysisDataTest, DeleteDataFiles) {
-  const std::vector<std::string> kRemoves = {
-      "remove DISA.DAT", "remove DISB.DAT", "remove DISC.DAT", "remove DISD.DAT",
-      "remove DISF.DAT", "remove DISG.DAT", "remove DISH.DAT", "remove DISI.DAT"};
-  struct DeleteCase {
-    const char* name;
-    ControlRecord record;
-    bool record_written;
-    bool deletes;
-  };
-  const DeleteCase kTestCases[] = {
-      {"regular", Record(4, 3, 2, 1), false, true},
-      {"regular after help", Record(4, 1, 0, 2), true, true},
-      {"demonstration", Record(0, 3, 2, 2), false, false},
-      {"demonstration after help", Record(0, 1, 0, 2), false, false},
-  };
-  for (const DeleteCase& c : kTestCases) {
-    LoggingFileSystem files;
-    AnalysisData data = Numbered();
-    for (FileSet set : {FileSet::kSaved, FileSet::kHandOver}) {
-      for (FileRecord& record : EncodeDataFiles(data, set))
-        files.files[record.name] = record.record;
-    }
-    files.files.erase("DISB.DAT");  // a missing file is skipped
-    files.files.erase("DISH.DAT");
-    files.files["OTHER.DAT"] = {1};
-    auto before = files.files;
-    ControlRecord record = c.record;
-    DeleteDataFiles(files, &record);
-
-    std::vector<std::string> log;
-    if (c.record_written) log.push_back("write OPNS.CTR");
-    if (c.deletes) log.insert(log.end(), kRemoves.begin(), kRemoves.end());
-    EXPECT_EQ(files.log, log) << c.name;
-    if (c.record_written) {
-      ControlRecord stored = c.record;
-      stored.resume_code = 0;
-      EXPECT_EQ(record, stored) << c.name;
-      EXPECT_EQ(RecordRead(files), stored) << c.name;
-    } else {
-      EXPECT_EQ(record, c.record) << c.name;
-    }
-    if (c.deletes) {
-      EXPECT_EQ(files.saves.back().names.size(), 8u) << c.name << ": one set";
-      EXPECT_EQ(files.Exists("OTHER.DAT"), true) << c.name;
-      EXPECT_EQ(files.files.size(), c.record_written ? 2u : 1u) << c.name;
-    } else {
-      EXPECT_EQ(files.files, before) << c.name;
-    }
-  }
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include <string>
 
-#include "module/analysis_data.h"
 #include "module/economic_assumptions.h"
 #include "module/edit_menu_texts.h"
 #include "module/item_blocks.h"
+#include "module/load_save.h"
 #include "module/module_state.h"
 #include "module/questionnaire_items.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/program_end.h"
+#include "module/data_files.h"
 #include "module/module_program.h"
 #include "tests/module_fixture.h"
 

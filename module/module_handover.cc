@@ -1,4 +1,5 @@
 #include "module/help/help_unit.h"
+#include "module/load_save.h"
 #include "module/module_state.h"
 
 namespace kesta::module {

@@ -2,6 +2,7 @@
 // unit sees, and what the restart reads afterwards.
 #include <gtest/gtest.h>
 
+#include "module/data_files.h"
 #include "module/module_program.h"
 #include "tests/module_fixture.h"
 #include "tests/screen_match.h"

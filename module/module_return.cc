@@ -1,3 +1,4 @@
+#include "module/load_save.h"
 #include "module/module_state.h"
 
 namespace kesta::module {

@@ -1,4 +1,5 @@
 #include "module/computation.h"
+#include "module/load_save.h"
 #include "module/module_state.h"
 
 namespace kesta::module {
@@ -21,9 +22,12 @@ Screen Start(Module& m, bool after_visit) {
   if (!m.regular()) LoadSampleDataSet(&m.data);
   ControlRecord load_record = m.record;
   // A visit to the help and questionnaire screens runs in this process and restarts the
-  // module in it, with its data set. Stored at a process's start, resume_code 1 is left by
-  // a visit cut short, whose data set died with it: the saved files are loaded instead.
-  if (!after_visit && load_record.resume_code == 1) load_record.resume_code = 3;
+  // module in it, with its data set. Stored at a process's start, kResumeHandOverData is
+  // left by a visit cut short, whose data set died with it: the saved files are loaded
+  // instead, as after a return to the main menu.
+  if (!after_visit && load_record.resume_code == kResumeHandOverData) {
+    load_record.resume_code = kResumeMainMenu;
+  }
   LoadAtStart(m.console, m.files, load_record, &m.data);
   return FinishStart(m);
 }

@@ -1,6 +1,7 @@
 #include "module/help/questionnaire.h"
 
 #include "module/analysis_data.h"
+#include "module/data_files.h"
 #include "module/help/questionnaire_screens.h"
 
 namespace kesta::module::help {
@@ -9,22 +10,17 @@ namespace {
 constexpr int kBlankLabelColumn = 6;
 constexpr int kNotedLabelColumn = 1;
 
-CurrentValues ReadHandOverValues(FileSystem& files) {
+// The current situation of the data set the module has just handed over.
+Situation ReadHandedOverSituation(FileSystem& files) {
   AnalysisData data;
   ReadDataFiles(files, FileSet::kHandOver, &data);
-  const Situation& c = data.current;
-  return {.j1 = c.j1,
-          .j2 = c.j2,
-          .j3 = c.j3,
-          .j4 = c.j4,
-          .j5a = c.j5a,
-          .j6 = c.j6,
-          .j7 = c.j7,
-          .j8 = c.j8,
-          .j9 = c.j9,
-          .j10 = c.j10,
-          .f1 = c.f1,
-          .f2 = c.f2};
+  return data.current;
+}
+
+Situation SampleSituation() {
+  AnalysisData sample;
+  LoadSampleDataSet(&sample);
+  return sample.current;
 }
 
 }  // namespace
@@ -39,7 +35,7 @@ QuestionnaireSettings PrepareQuestionnaire(FileSystem& files, const ControlRecor
   settings.laser = IsLaserPrinter(record);
   if (!IsCurrentVersusProposed(record)) return settings;
   settings.kind = QuestionnaireKind::kCurrentDataNoted;
-  settings.values = settings.regular ? ReadHandOverValues(files) : kSampleCurrentValues;
+  settings.current = settings.regular ? ReadHandedOverSituation(files) : SampleSituation();
   return settings;
 }
 

@@ -99,7 +99,7 @@ struct FormLine {
   Starts starts = Starts::kColumnOne;
   std::string_view text;
   Value value = Value::kNone;
-  float CurrentValues::*key = nullptr;
+  float Situation::*key = nullptr;
   Shown shown = Shown::kAlways;
 };
 
@@ -116,10 +116,10 @@ constexpr FormLine Note(std::string_view text) {
   return {.starts = Starts::kLabelColumn, .text = text};
 }
 // Item lines that carry a current value with current data noted.
-constexpr FormLine Amount(std::string_view text, float CurrentValues::*key) {
+constexpr FormLine Amount(std::string_view text, float Situation::*key) {
   return {.starts = Starts::kLabelColumn, .text = text, .value = Value::kAmount, .key = key};
 }
-constexpr FormLine Rate(std::string_view text, float CurrentValues::*key) {
+constexpr FormLine Rate(std::string_view text, float Situation::*key) {
   return {.starts = Starts::kLabelColumn, .text = text, .value = Value::kRate, .key = key};
 }
 constexpr FormLine kEmpty = Heading("");
@@ -146,7 +146,7 @@ constexpr FormLine kPage1[] = {
     Heading("on average, if you were disabled. In the absence of any preference, suggest"),
     Heading("you assume a 8% rate."),
     kEmpty,
-    Rate(" F (1) Your assumed before-tax yield rate:.............. ________ %", &CurrentValues::f1),
+    Rate(" F (1) Your assumed before-tax yield rate:.............. ________ %", &Situation::f1),
     Heading(Rule<'.', 79>()),
     Heading("MARGINAL TAX RATE:"),
     Heading(Rule<'-', 18>()),
@@ -169,7 +169,7 @@ constexpr FormLine kPage1[] = {
     Heading("(Add in State Bracket, if appropriate)"),
     kEmpty,
     kEmpty,
-    Rate(" F (2) Your assumed Marginal Tax Rate:.................. ________ %", &CurrentValues::f2),
+    Rate(" F (2) Your assumed Marginal Tax Rate:.................. ________ %", &Situation::f2),
     Heading(Rule<'.', 79>()),
     Heading("INCOME PROTECTION INFORMATION:"),
     Heading(Rule<'-', 30>()),
@@ -177,11 +177,11 @@ constexpr FormLine kPage1[] = {
     Heading("event you were disabled. Monthly income required should be an estimate"),
     Heading("what amount is needed to support yourself and your dependents."),
     kEmpty,
-    Amount(" J (1)  Monthly Income Desired, if Disabled:.......... $ ________", &CurrentValues::j1),
+    Amount(" J (1)  Monthly Income Desired, if Disabled:.......... $ ________", &Situation::j1),
     Note("        (In the absence of any preference, suggest using"),
     Note("         60% of TOTAL Monthly Income)"),
     kEmpty,
-    Amount(" J (2)  Monthly Personal Disability Insurance Benefits:$ ________", &CurrentValues::j2),
+    Amount(" J (2)  Monthly Personal Disability Insurance Benefits:$ ________", &Situation::j2),
     Note("        (Where you pay the premium. Benefits payable where"),
     Note("         you pay the premium are not subject to income tax)"),
     kEmpty,
@@ -198,30 +198,28 @@ constexpr FormLine kPage2[] = {
     Note("        if any. (Since total disability and a long"),
     Note("        waiting period of up to one year are required"),
     Note("        to qualify for these benefits, suggest you"),
-    Amount("        assume NONE):................................. $ ________", &CurrentValues::j3),
+    Amount("        assume NONE):................................. $ ________", &Situation::j3),
     kEmpty,
-    Amount(" J (4)  Monthly employer disability benefits expected: $ ________", &CurrentValues::j4),
+    Amount(" J (4)  Monthly employer disability benefits expected: $ ________", &Situation::j4),
     Note("        (Where you do not pay the premium. Benefits"),
     Note("         paid where you do not pay the premium are"),
     Note("         subject to income tax)"),
     kEmpty,
     Note(" J (5)  Would spouse work or continue to work?:.......  YES or NO"),
     kEmpty,
-    Amount(" J (5a) If YES, Monthly amount of this income:........ $ ________",
-           &CurrentValues::j5a),
+    Amount(" J (5a) If YES, Monthly amount of this income:........ $ ________", &Situation::j5a),
     kEmpty,
-    Amount(" J (6)  Monthly Amount Of Other Income:............... $ ________", &CurrentValues::j6),
+    Amount(" J (6)  Monthly Amount Of Other Income:............... $ ________", &Situation::j6),
     Note("        (Rents, Royalties, etc. which would continue)"),
     kEmpty,
     Note(" J (7)  Monthly disability benefits expected from all"),
-    Amount("        other sources ................................ $ ________", &CurrentValues::j7),
+    Amount("        other sources ................................ $ ________", &Situation::j7),
     kEmpty,
-    Amount(" J (8)  Monthly Reduction in Expenses, If Disabled:... $ ________", &CurrentValues::j8),
+    Amount(" J (8)  Monthly Reduction in Expenses, If Disabled:... $ ________", &Situation::j8),
     kEmpty,
-    Amount(" J (9)  Balance of Saving and Investment Accounts:.... $ ________", &CurrentValues::j9),
+    Amount(" J (9)  Balance of Saving and Investment Accounts:.... $ ________", &Situation::j9),
     kEmpty,
-    Amount(" J (10) Balance of IRA, Keogh, Pensions, Etc.:........ $ ________",
-           &CurrentValues::j10),
+    Amount(" J (10) Balance of IRA, Keogh, Pensions, Etc.:........ $ ________", &Situation::j10),
     Note("        (Distributions due to disability are not subject"),
     Note("         to IRS 10% withdrawl penalty)"),
     kEmpty,
@@ -271,10 +269,10 @@ void AddFormLines(std::span<const FormLine> lines, const QuestionnaireSettings& 
     page->Text(line.text);
     if (noted && line.value == Value::kAmount) {
       page->Tab(kAmountColumn);
-      page->Number(settings.values.*line.key, kAmountMask);
+      page->Number(settings.current.*line.key, kAmountMask);
     } else if (noted && line.value == Value::kRate) {
       page->Tab(kRateColumn);
-      page->Number(settings.values.*line.key, kRateMask);
+      page->Number(settings.current.*line.key, kRateMask);
       page->Line();  // a rate item takes two lines
     }
     page->Line();

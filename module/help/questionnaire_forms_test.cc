@@ -284,7 +284,11 @@ QuestionnaireSettings Settings(QuestionnaireKind kind, bool regular, bool laser)
   settings.kind = kind;
   settings.regular = regular;
   settings.laser = laser;
-  if (kind == kNoted) settings.values = kSampleCurrentValues;
+  if (kind == kNoted) {
+    AnalysisData sample;
+    LoadSampleDataSet(&sample);
+    settings.current = sample.current;
+  }
   return settings;
 }
 
@@ -353,18 +357,18 @@ TEST(QuestionnaireFormsTest, PrintsEveryLineOfEveryForm) {
 // than the field.
 TEST(QuestionnaireFormsTest, NotesEachCurrentValueBesideItsItem) {
   QuestionnaireSettings settings = Settings(kNoted, true, false);
-  settings.values = {.j1 = 4321.5f,
-                     .j2 = 12345678,
-                     .j3 = 0.4f,
-                     .j4 = -250,
-                     .j5a = 1,
-                     .j6 = 66,
-                     .j7 = 777,
-                     .j8 = 8888,
-                     .j9 = 1234567,
-                     .j10 = 99999.5f,
-                     .f1 = 7.245f,  // just below 7.245 as a float
-                     .f2 = -3};
+  settings.current = {.j1 = 4321.5f,
+                      .j2 = 12345678,
+                      .j3 = 0.4f,
+                      .j4 = -250,
+                      .j5a = 1,
+                      .j6 = 66,
+                      .j7 = 777,
+                      .j8 = 8888,
+                      .j9 = 1234567,
+                      .j10 = 99999.5f,
+                      .f1 = 7.245f,  // just below 7.245 as a float
+                      .f2 = -3};
   const Lines expected = {
       " F (1) Your assumed before-tax yield rate:.............. ________ %     7.24%",
       " F (2) Your assumed Marginal Tax Rate:.................. ________ %    -3.00%",

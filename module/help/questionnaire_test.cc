@@ -7,6 +7,7 @@
 
 #include "common/control_record.h"
 #include "module/analysis_data.h"
+#include "module/data_files.h"
 #include "module/help/help_unit.h"
 #include "module/help/questionnaire_forms.h"
 #include "tests/fake_file_system.h"
@@ -162,7 +163,11 @@ QuestionnaireSettings Settings(QuestionnaireKind kind, bool regular, bool laser)
   settings.kind = kind;
   settings.regular = regular;
   settings.laser = laser;
-  if (kind == QuestionnaireKind::kCurrentDataNoted) settings.values = kSampleCurrentValues;
+  if (kind == QuestionnaireKind::kCurrentDataNoted) {
+    AnalysisData sample;
+    LoadSampleDataSet(&sample);
+    settings.current = sample.current;
+  }
   return settings;
 }
 
