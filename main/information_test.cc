@@ -10,9 +10,9 @@
 #include "common/control_record.h"
 #include "main/information_texts.h"
 #include "main/main_state.h"
-#include "main/main_test_support.h"
 #include "tests/fake_file_system.h"
 #include "tests/fake_io.h"
+#include "tests/main_test_support.h"
 #include "tests/screen_match.h"
 
 namespace kesta::main_program {

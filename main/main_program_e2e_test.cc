@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "common/control_record.h"
-#include "main/main_test_support.h"
 #include "tests/e2e_harness.h"
+#include "tests/main_test_support.h"
 #include "tests/screen_match.h"
 
 namespace kesta::main_program::testing {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "main/main_test_support.h"
+#include "tests/main_test_support.h"
 #include "tests/screen_match.h"
 
 namespace kesta::main_program::testing {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "main/main_test_support.h"
 #include "main/start_up_texts.h"
+#include "tests/main_test_support.h"
 #include "tests/screen_match.h"
 
 namespace kesta::main_program::testing {

@@ -2,7 +2,7 @@
 // program.
 #include <gtest/gtest.h>
 
-#include "main/main_test_support.h"
+#include "tests/main_test_support.h"
 #include "tests/screen_match.h"
 
 namespace kesta::main_program::testing {

@@ -5,10 +5,10 @@
 
 #include "common/control_record.h"
 #include "main/main_state.h"
-#include "main/main_test_support.h"
 #include "main/utilities_texts.h"
 #include "tests/fake_file_system.h"
 #include "tests/fake_io.h"
+#include "tests/main_test_support.h"
 #include "tests/screen_match.h"
 
 namespace kesta::main_program {

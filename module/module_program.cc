@@ -1,6 +1,6 @@
 #include "module/module_program.h"
 
-#include "module/module_state.h"
+#include "module/screens/module_state.h"
 
 namespace kesta::module {
 namespace {

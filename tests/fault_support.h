@@ -10,7 +10,7 @@
 #include <string>
 
 #include "common/control_record.h"
-#include "module/analysis_data.h"
+#include "module/data/analysis_data.h"
 #include "tests/e2e_harness.h"
 
 namespace kesta::faults {

@@ -8,8 +8,8 @@
 
 #include "common/control_record.h"
 #include "common/program_runner.h"
-#include "module/analysis_data.h"
-#include "module/data_files.h"
+#include "module/data/analysis_data.h"
+#include "module/data/data_files.h"
 #include "module/module_program.h"
 #include "tests/fake_file_system.h"
 #include "tests/fake_io.h"

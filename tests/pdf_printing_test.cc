@@ -12,7 +12,7 @@
 
 #include "common/control_record.h"
 #include "common/posix_printer.h"
-#include "module/analysis_data.h"
+#include "module/data/analysis_data.h"
 #include "pdf/pdf_layout.h"
 #include "tests/e2e_harness.h"
 #include "tests/fault_support.h"

@@ -13,7 +13,7 @@
 
 #include "common/caret_form.h"
 #include "common/control_record.h"
-#include "module/analysis_data.h"
+#include "module/data/analysis_data.h"
 #include "tests/e2e_harness.h"
 #include "tests/fault_support.h"
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "common/control_record.h"
-#include "module/analysis_data.h"
+#include "module/data/analysis_data.h"
 #include "tests/e2e_harness.h"
 #include "tests/fault_support.h"
 #include "tests/pty_harness.h"

@@ -1,7 +1,7 @@
 #include "module/help/questionnaire.h"
 
-#include "module/analysis_data.h"
-#include "module/data_files.h"
+#include "module/data/analysis_data.h"
+#include "module/data/data_files.h"
 #include "module/help/questionnaire_screens.h"
 
 namespace kesta::module::help {

@@ -4,7 +4,7 @@
 #include "common/console.h"
 #include "common/control_record.h"
 #include "common/file_system.h"
-#include "module/analysis_data.h"
+#include "module/data/analysis_data.h"
 
 namespace kesta::module::help {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/control_record.h"
-#include "module/analysis_data.h"
-#include "module/data_files.h"
+#include "module/data/analysis_data.h"
+#include "module/data/data_files.h"
 #include "module/help/help_unit.h"
 #include "module/help/questionnaire_forms.h"
 #include "tests/fake_file_system.h"
