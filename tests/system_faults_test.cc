@@ -20,6 +20,7 @@
 #include "module/data/analysis_data.h"
 #include "tests/e2e_harness.h"
 #include "tests/fault_support.h"
+#include "tests/piped_child.h"
 #include "tests/screen_match.h"
 
 namespace kesta::faults {
@@ -300,52 +301,21 @@ struct KeyWaitRun {
 // presses the break key, then sends `keys` and closes the input.
 KeyWaitRun RunWithBreakAt(const std::string& program, const WorkDir& dir, const std::string& prompt,
                           const std::string& keys) {
-  int in[2];
-  int out[2];
-  EXPECT_EQ(::pipe(in), 0);
-  EXPECT_EQ(::pipe(out), 0);
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(in[0], STDIN_FILENO);
-    ::dup2(out[1], STDOUT_FILENO);
-    ::close_range(STDERR_FILENO + 1, ~0U, 0);
-    sigset_t none;
-    sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    if (::chdir(dir.path().c_str()) != 0) ::_exit(126);
-    ::unsetenv("TERM");
-    ::setenv("KESTA_PRINTER", dir.PathOf("PRINTER.TXT").c_str(), 1);
-    char* args[] = {const_cast<char*>(program.c_str()), nullptr};
-    ::execv(program.c_str(), args);
-    ::_exit(127);
-  }
-  ::close(in[0]);
-  ::close(out[1]);
-  KeyWaitRun run;
-  char buffer[4096];
-  ssize_t n = 0;
+  e2e::PipedChild child(program, dir.path(), {{"KESTA_PRINTER", dir.PathOf("PRINTER.TXT")}});
   bool pressed = false;
-  // A program that never shows what is waited for is killed after 20 seconds.
-  struct pollfd output = {out[0], POLLIN, 0};
-  while (::poll(&output, 1, 20000) > 0 && (n = ::read(out[0], buffer, sizeof buffer)) > 0) {
-    run.output.append(buffer, static_cast<size_t>(n));
-    if (!pressed && run.output.ends_with(prompt)) {
+  KeyWaitRun run;
+  run.output = child.ReadToEnd([&](const std::string& output) {
+    if (!pressed && output.ends_with(prompt)) {
       // The program shows the prompt only once it is about to read.
-      ::kill(pid, SIGINT);
+      ::kill(child.pid(), SIGINT);
       pressed = true;
     }
-    if (pressed && run.output.ends_with("Hit any key to return to system") && in[1] >= 0) {
-      EXPECT_EQ(::write(in[1], keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
-      ::close(in[1]);
-      in[1] = -1;
+    if (pressed && output.ends_with("Hit any key to return to system") && child.input_open()) {
+      child.Send(keys);
+      child.CloseInput();
     }
-  }
-  ::kill(pid, SIGKILL);  // only if it still runs
-  if (in[1] >= 0) ::close(in[1]);
-  ::close(out[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  });
+  run.status = child.Finish();
   return run;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/e2e_harness.h"
+#include "tests/piped_child.h"
 #include "tests/pty_harness.h"
 #include "tests/screen_match.h"
 
@@ -370,51 +371,22 @@ struct BreakRun {
 // the program while it reads input that is already there; at the key wait it sends one
 // key.
 BreakRun BreakWhileAnswering(const std::string& answer) {
-  int in[2];
-  int out[2];
-  EXPECT_EQ(::pipe(in), 0);
-  EXPECT_EQ(::pipe(out), 0);
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    ::dup2(in[0], STDIN_FILENO);
-    ::dup2(out[1], STDOUT_FILENO);
-    ::close_range(STDERR_FILENO + 1, ~0U, 0);
-    sigset_t none;
-    sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    ::unsetenv("TERM");
-    std::string probe = Probe();
-    char* args[] = {probe.data(), nullptr};
-    ::execv(probe.c_str(), args);
-    ::_exit(127);
-  }
-  ::close(in[0]);
-  ::close(out[1]);
-  BreakRun run;
+  e2e::PipedChild child(Probe());
   bool answered = false;
   bool key_sent = false;
-  char buffer[4096];
-  ssize_t n = 0;
-  // A program that has lost the break waits at the next prompt: it is killed after 20 s.
-  struct pollfd output = {out[0], POLLIN, 0};
-  while (::poll(&output, 1, 20000) > 0 && (n = ::read(out[0], buffer, sizeof buffer)) > 0) {
-    run.output.append(buffer, static_cast<size_t>(n));
-    if (!answered && run.output.ends_with("Number:  ")) {
-      EXPECT_EQ(::write(in[1], answer.data(), answer.size()), static_cast<ssize_t>(answer.size()));
-      ::kill(pid, SIGINT);
+  BreakRun run;
+  run.output = child.ReadToEnd([&](const std::string& output) {
+    if (!answered && output.ends_with("Number:  ")) {
+      child.Send(answer);
+      ::kill(child.pid(), SIGINT);
       answered = true;
     }
-    if (!key_sent && run.output.ends_with("Hit any key to return to system")) {
-      EXPECT_EQ(::write(in[1], "x", 1), 1);
+    if (!key_sent && output.ends_with("Hit any key to return to system")) {
+      child.Send("x");
       key_sent = true;
     }
-  }
-  ::kill(pid, SIGKILL);  // only if it still runs
-  ::close(in[1]);
-  ::close(out[0]);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  });
+  run.status = child.Finish();
   return run;
 }
 
