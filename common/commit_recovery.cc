@@ -24,7 +24,7 @@ FoundRecord ReadCommitRecord(const Directory& directory) {
   struct stat info;
   Fd in(OpenStored(directory.PathOf(kCommitRecordFile), O_RDONLY, &info));
   if (in.get() < 0) return {};
-  Bytes text = ReadUpTo(in.get(), kMaxCommitRecordSize + 1);
+  Bytes text = ReadUpTo(in.get(), kMaxCommitRecordSize + 1, static_cast<size_t>(info.st_size));
   if (text.size() > kMaxCommitRecordSize) return {true, std::nullopt};
   return {true, ParseCommitRecord(
                     std::string_view(reinterpret_cast<const char*>(text.data()), text.size()))};

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -23,11 +24,14 @@ bool Fd::Close() {
   return ::close(fd) == 0;
 }
 
-Bytes ReadUpTo(int fd, size_t limit) {
-  Bytes data(limit);
+Bytes ReadUpTo(int fd, size_t limit, size_t expected) {
+  // Sized for what the file holds, and grown only if it has grown since: a buffer of the
+  // limit would cost a page fault for every 4 KiB of it, for a record of 27 bytes.
+  Bytes data(expected < limit ? expected + 1 : limit);
   size_t done = 0;
   while (done < limit) {
-    ssize_t n = ::read(fd, data.data() + done, limit - done);
+    if (done == data.size()) data.resize(std::min(limit, 2 * data.size()));
+    ssize_t n = ::read(fd, data.data() + done, data.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       Fail(errno);

@@ -41,8 +41,10 @@ class Fd {
   int fd_;
 };
 
-// Reads at most `limit` bytes of `fd`, from its current offset.
-Bytes ReadUpTo(int fd, size_t limit);
+// Reads at most `limit` bytes of `fd`, from its current offset, to its end. `expected` is
+// how many bytes the file is thought to hold from there (its size by fstat): the buffer
+// starts at that size, not at `limit`.
+Bytes ReadUpTo(int fd, size_t limit, size_t expected);
 
 // Holds back the signals that would end the program (SIGTERM, SIGHUP, SIGQUIT) while it
 // lives; one that arrived meanwhile takes effect when it ends.

@@ -37,7 +37,8 @@ std::optional<Change> Prepare(const Directory& directory, const FileRecord& writ
   Fd old(file_ops::OpenStored(directory.PathOf(write.name), O_RDWR, &info));
   if (old.get() >= 0) {
     file_ops::CheckStoredSize(info.st_size);
-    old_content = file_ops::ReadUpTo(old.get(), kMaxStoredFileSize + 1);
+    old_content =
+        file_ops::ReadUpTo(old.get(), kMaxStoredFileSize + 1, static_cast<size_t>(info.st_size));
     file_ops::CheckStoredSize(static_cast<off_t>(old_content.size()));  // grown meanwhile
     change.mode = info.st_mode & 07777;
     change.owner = info.st_uid;
@@ -81,7 +82,7 @@ Bytes PosixFileSystem::ReadRecord(const std::string& name, size_t size) {
   struct stat info;
   Fd fd(file_ops::OpenStored(directory.PathOf(name), O_RDWR | O_CREAT, &info));
   file_ops::CheckStoredSize(info.st_size);
-  Bytes data = file_ops::ReadUpTo(fd.get(), size);
+  Bytes data = file_ops::ReadUpTo(fd.get(), size, static_cast<size_t>(info.st_size));
   data.resize(size, 0);
   return data;
 }
