@@ -6,6 +6,10 @@
 
 #include <cerrno>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/commit_record.h"
 #include "common/file_ops.h"
@@ -48,15 +52,26 @@ struct DirCloser {
   void operator()(DIR* dir) const { ::closedir(dir); }
 };
 
-// Deletes every temporary file of ours in the directory.
-void DeleteTemporaryFiles(const Directory& directory) {
+// The temporary files of ours in the directory, and whether the commit record is there;
+// nothing when the directory cannot be listed.
+struct Leftovers {
+  bool commit_record = false;
+  std::vector<std::string> temporary_files;
+};
+
+std::optional<Leftovers> ListLeftovers(const Directory& directory) {
   std::unique_ptr<DIR, DirCloser> dir(::opendir(directory.path().c_str()));
-  if (!dir) return;  // a directory that cannot be listed cannot show one either
-  std::vector<std::string> names;
+  if (!dir) return std::nullopt;
+  Leftovers found;
   while (const dirent* entry = ::readdir(dir.get())) {
-    if (IsTemporaryFile(entry->d_name)) names.push_back(entry->d_name);
+    if (IsTemporaryFile(entry->d_name)) found.temporary_files.push_back(entry->d_name);
+    if (std::string_view(entry->d_name) == kCommitRecordFile) found.commit_record = true;
   }
-  dir.reset();
+  return found;
+}
+
+// Deletes the temporary files of ours among `names`.
+void DeleteTemporaryFiles(const Directory& directory, const std::vector<std::string>& names) {
   for (const std::string& name : names) {
     struct stat info;
     if (::lstat(directory.PathOf(name).c_str(), &info) == 0 && S_ISDIR(info.st_mode)) continue;
@@ -66,7 +81,11 @@ void DeleteTemporaryFiles(const Directory& directory) {
 
 }  // namespace
 
+// A start after a save that ended normally finds nothing to do: one listing of the
+// directory tells, before anything else is opened or held back.
 void RecoverCommit(const Directory& directory) {
+  std::optional<Leftovers> before = ListLeftovers(directory);
+  if (before && !before->commit_record && before->temporary_files.empty()) return;
   SignalsHeld held;
   FoundRecord found = ReadCommitRecord(directory);
   if (found.record) {
@@ -74,7 +93,10 @@ void RecoverCommit(const Directory& directory) {
     directory.Sync();  // the save is whole on disk before its record goes
   }
   if (found.present) directory.Delete(kCommitRecordFile);
-  DeleteTemporaryFiles(directory);
+  // Listed again: finishing the record has renamed some of them.
+  if (std::optional<Leftovers> after = ListLeftovers(directory)) {
+    DeleteTemporaryFiles(directory, after->temporary_files);
+  }
 }
 
 }  // namespace kesta::file_ops
