@@ -37,7 +37,11 @@ Bytes ReadUpTo(int fd, size_t limit, size_t expected) {
       Fail(errno);
     }
     if (n == 0) break;
+    size_t asked = data.size() - done;
     done += static_cast<size_t>(n);
+    // A read that stops short just at the size fstat gave has met the end of the file: no
+    // further read needs to say so.
+    if (done == expected && static_cast<size_t>(n) < asked) break;
   }
   data.resize(done);
   return data;
@@ -115,11 +119,16 @@ void Directory::Delete(std::string_view name) const {
 }
 
 void Directory::Sync() const {
-  Fd dir(::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() < 0) Fail(errno);
+  // Opened at the first sync and kept: a save syncs the directory once or twice, and a
+  // session saves several times.
+  if (!descriptor_->valid()) {
+    UniqueFd opened(::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!opened.valid()) Fail(errno);
+    *descriptor_ = std::move(opened);
+  }
   Announce("fsync");
   // A file system that cannot sync a directory (EINVAL) keeps its names some other way.
-  if (::fsync(dir.get()) != 0 && errno != EINVAL) Fail(errno);
+  if (::fsync(descriptor_->get()) != 0 && errno != EINVAL) Fail(errno);
 }
 
 }  // namespace kesta::file_ops

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/file_system.h"
+#include "common/unique_fd.h"
 
 namespace kesta::file_ops {
 
@@ -41,9 +42,10 @@ class Fd {
   int fd_;
 };
 
-// Reads at most `limit` bytes of `fd`, from its current offset, to its end. `expected` is
-// how many bytes the file is thought to hold from there (its size by fstat): the buffer
-// starts at that size, not at `limit`.
+// Reads at most `limit` bytes of `fd` (a regular file), from its current offset, to its
+// end. `expected` is how many bytes the file is thought to hold from there (its size by
+// fstat): the buffer starts at that size, not at `limit`, and a read that ends there ends
+// the reading.
 Bytes ReadUpTo(int fd, size_t limit, size_t expected);
 
 // Holds back the signals that would end the program (SIGTERM, SIGHUP, SIGQUIT) while it
@@ -73,10 +75,12 @@ void CheckStoredSize(off_t size);
 using CallSeam = std::function<void(std::string_view call)>;
 
 // The working directory. Each call that changes the disk is first announced to the test
-// seam; every failure throws the disk error.
+// seam; every failure throws the disk error. `descriptor` keeps the directory open for
+// its syncs from the first to the last (it may outlive this object).
 class Directory {
  public:
-  Directory(std::string path, const CallSeam& seam) : path_(std::move(path)), seam_(seam) {}
+  Directory(std::string path, const CallSeam& seam, UniqueFd* descriptor)
+      : path_(std::move(path)), seam_(seam), descriptor_(descriptor) {}
 
   std::string PathOf(std::string_view name) const { return path_ + "/" + std::string(name); }
   const std::string& path() const { return path_; }
@@ -99,6 +103,7 @@ class Directory {
  private:
   std::string path_;
   const CallSeam& seam_;
+  UniqueFd* descriptor_;
 };
 
 // One change of a save: file `name` gets `content` (with permission bits `mode`, and

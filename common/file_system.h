@@ -88,6 +88,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/unique_fd.h"
+
 namespace kesta {
 
 using Bytes = std::vector<uint8_t>;
@@ -156,6 +158,8 @@ class PosixFileSystem : public FileSystem {
 
  private:
   std::string directory_;
+  // The directory, open for its syncs once the first save has synced it.
+  UniqueFd directory_descriptor_;
 };
 
 }  // namespace kesta
