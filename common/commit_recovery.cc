@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,10 +47,6 @@ void Finish(const Directory& directory, const CommitStep& step) {
   directory.Rename(step.temporary, step.target);
 }
 
-struct DirCloser {
-  void operator()(DIR* dir) const { ::closedir(dir); }
-};
-
 // The temporary files of ours in the directory, and whether the commit record is there;
 // nothing when the directory cannot be listed.
 struct Leftovers {
@@ -59,15 +54,26 @@ struct Leftovers {
   std::vector<std::string> temporary_files;
 };
 
+// Lists the directory through its descriptor, from the start: no descriptor is opened or
+// buffer allocated for it.
 std::optional<Leftovers> ListLeftovers(const Directory& directory) {
-  std::unique_ptr<DIR, DirCloser> dir(::opendir(directory.path().c_str()));
-  if (!dir) return std::nullopt;
+  int fd = directory.Descriptor();
+  if (fd < 0 || ::lseek(fd, 0, SEEK_SET) != 0) return std::nullopt;
   Leftovers found;
-  while (const dirent* entry = ::readdir(dir.get())) {
-    if (IsTemporaryFile(entry->d_name)) found.temporary_files.push_back(entry->d_name);
-    if (std::string_view(entry->d_name) == kCommitRecordFile) found.commit_record = true;
+  alignas(struct dirent64) char buffer[2048];
+  for (;;) {
+    ssize_t size = ::getdents64(fd, buffer, sizeof buffer);
+    if (size < 0 && errno == EINTR) continue;
+    if (size < 0) return std::nullopt;
+    if (size == 0) return found;
+    for (ssize_t at = 0; at < size;) {
+      const auto* entry = reinterpret_cast<const struct dirent64*>(buffer + at);
+      std::string_view name = entry->d_name;
+      if (IsTemporaryFile(name)) found.temporary_files.emplace_back(name);
+      if (name == kCommitRecordFile) found.commit_record = true;
+      at += entry->d_reclen;
+    }
   }
-  return found;
 }
 
 // Deletes the temporary files of ours among `names`.

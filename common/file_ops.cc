@@ -119,16 +119,11 @@ void Directory::Delete(std::string_view name) const {
 }
 
 void Directory::Sync() const {
-  // Opened at the first sync and kept: a save syncs the directory once or twice, and a
-  // session saves several times.
-  if (!descriptor_->valid()) {
-    UniqueFd opened(::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!opened.valid()) Fail(errno);
-    *descriptor_ = std::move(opened);
-  }
+  int fd = Descriptor();
+  if (fd < 0) Fail(errno);
   Announce("fsync");
   // A file system that cannot sync a directory (EINVAL) keeps its names some other way.
-  if (::fsync(descriptor_->get()) != 0 && errno != EINVAL) Fail(errno);
+  if (::fsync(fd) != 0 && errno != EINVAL) Fail(errno);
 }
 
 }  // namespace kesta::file_ops

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "common/file_system.h"
-#include "common/unique_fd.h"
 
 namespace kesta::file_ops {
 
@@ -75,11 +74,11 @@ void CheckStoredSize(off_t size);
 using CallSeam = std::function<void(std::string_view call)>;
 
 // The working directory. Each call that changes the disk is first announced to the test
-// seam; every failure throws the disk error. `descriptor` keeps the directory open for
-// its syncs from the first to the last (it may outlive this object).
+// seam; every failure throws the disk error. `descriptor` (which may outlive this object)
+// keeps the directory open for its listings and syncs.
 class Directory {
  public:
-  Directory(std::string path, const CallSeam& seam, UniqueFd* descriptor)
+  Directory(std::string path, const CallSeam& seam, DirectoryDescriptor* descriptor)
       : path_(std::move(path)), seam_(seam), descriptor_(descriptor) {}
 
   std::string PathOf(std::string_view name) const { return path_ + "/" + std::string(name); }
@@ -99,11 +98,13 @@ class Directory {
   void Delete(std::string_view name) const;
   // Syncs the directory itself: its names, as renamed and deleted, reach the disk.
   void Sync() const;
+  // The directory's descriptor; -1, with errno set, when it cannot be opened.
+  int Descriptor() const { return descriptor_->Get(path_); }
 
  private:
   std::string path_;
   const CallSeam& seam_;
-  UniqueFd* descriptor_;
+  DirectoryDescriptor* descriptor_;
 };
 
 // One change of a save: file `name` gets `content` (with permission bits `mode`, and

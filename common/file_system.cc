@@ -81,6 +81,12 @@ std::string DiskErrorText(int error_number) {
   }
 }
 
+int DirectoryDescriptor::Get(const std::string& path) {
+  if (lent_ >= 0) return lent_;
+  if (!owned_.valid()) owned_ = UniqueFd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  return owned_.get();
+}
+
 // Only the record is read, however long the file.
 Bytes PosixFileSystem::ReadRecord(const std::string& name, size_t size) {
   Directory directory(directory_, before_disk_call, &directory_descriptor_);

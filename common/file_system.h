@@ -133,6 +133,21 @@ inline constexpr size_t kMaxStoredFileSize = 64 * 1024;
 // The error text for a failed file operation with `error_number`.
 std::string DiskErrorText(int error_number);
 
+// The descriptor of the directory the files are in, for listing and syncing it: one lent
+// by the program (its directory lock's), or one opened when first needed and kept.
+class DirectoryDescriptor {
+ public:
+  // `fd` is a descriptor of the same directory, open for reading for as long as this
+  // object is used.
+  void Lend(int fd) { lent_ = fd; }
+  // The descriptor, opened from `path` if need be; -1, with errno set, when it cannot be.
+  int Get(const std::string& path);
+
+ private:
+  int lent_ = -1;
+  UniqueFd owned_;
+};
+
 // The real file system, rooted at `directory`. It stores only the files of kStoredFiles
 // (commit_record.h).
 class PosixFileSystem : public FileSystem {
@@ -148,6 +163,10 @@ class PosixFileSystem : public FileSystem {
   // anything is read.
   void RecoverInterruptedCommit();
 
+  // Lends a descriptor of the directory (open for reading, and kept open while this object
+  // is used): the listing at start and the syncs use it rather than open their own.
+  void LendDirectoryDescriptor(int fd) { directory_descriptor_.Lend(fd); }
+
   // Test seam: when >= 0, a save fails (as "Path/File access error") after that many
   // temporary files have been written, before the commit record.
   int fail_after_temporary_files = -1;
@@ -158,8 +177,7 @@ class PosixFileSystem : public FileSystem {
 
  private:
   std::string directory_;
-  // The directory, open for its syncs once the first save has synced it.
-  UniqueFd directory_descriptor_;
+  DirectoryDescriptor directory_descriptor_;
 };
 
 }  // namespace kesta
