@@ -40,9 +40,11 @@
 //   in step 4: the commit record, its temporary files all renamed. Finishing it renames
 //     nothing and deletes the record: all new. (The deletion is not synced: a power cut
 //     may bring the record back, with the same result.)
-// Recovery accepts only a commit record that names the nine stored files and their
-// temporary files (anything else is damaged and discarded), and deletes every temporary
-// file of ours that is left. A crash during recovery leaves one of the states above, so
+// Recovery first lists the directory once (through the directory lock's descriptor): when
+// that shows neither a commit record nor a temporary file of ours, as after every save
+// that ended, it is done. It accepts only a commit record that names the nine stored
+// files and their temporary files (anything else is damaged and discarded), and deletes
+// every temporary file of ours that is left. A crash during recovery leaves one of the states above, so
 // the next start recovers again. When recovery cannot change the directory (read-only),
 // the start fails with the disk error ("Permission denied") and nothing is changed.
 //
