@@ -1,5 +1,6 @@
 #include "common/file_system.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -327,6 +328,27 @@ TEST(SetCommitTest, TerminationWaitsForTheSaveToFinish) {
       EXPECT_EQ(dir.Snapshot(), finished.Snapshot()) << "signal at disk call " << signal_at;
     }
   }
+}
+
+// The descriptor lent by the program (its directory lock's) crosses the hand-over, read
+// to its end by the listing of the program before: the listing at start still sees every
+// leftover, and the syncs of a save go through it.
+TEST(SetCommitTest, RecoveryThroughALentDescriptorListsTheWholeDirectory) {
+  WorkDir dir;
+  dir.Write("DISA.DAT", Bytes(110, 0x11));
+  dir.Write(".DISA.DAT.a1b2c3", Bytes(110, 0xA1));  // left by a save cut short in step 1
+  UniqueFd lent(::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  ASSERT_TRUE(lent.valid());
+  alignas(struct dirent64) char buffer[4096];
+  while (::getdents64(lent.get(), buffer, sizeof buffer) > 0) {
+  }
+  PosixFileSystem files(dir.path());
+  files.LendDirectoryDescriptor(lent.get());
+  files.RecoverInterruptedCommit();
+  EXPECT_EQ(dir.Snapshot(), (Snapshot{{"DISA.DAT", Bytes(110, 0x11)}}));
+  std::vector<FileRecord> writes = {{"DISA.DAT", Bytes(110, 0x22)}, {"DISB.DAT", {1}}};
+  files.WriteRecords(writes, Durability::kSynced);
+  EXPECT_EQ(dir.Snapshot(), (Snapshot{{"DISA.DAT", Bytes(110, 0x22)}, {"DISB.DAT", {1}}}));
 }
 
 // A commit record that is not whole, or names anything but the stored files and their
