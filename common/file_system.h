@@ -44,9 +44,10 @@
 // that shows neither a commit record nor a temporary file of ours, as after every save
 // that ended, it is done. It accepts only a commit record that names the nine stored
 // files and their temporary files (anything else is damaged and discarded), and deletes
-// every temporary file of ours that is left. A crash during recovery leaves one of the states above, so
-// the next start recovers again. When recovery cannot change the directory (read-only),
-// the start fails with the disk error ("Permission denied") and nothing is changed.
+// every temporary file of ours that is left. A crash during recovery leaves one of the
+// states above, so the next start recovers again. When recovery cannot change the
+// directory (read-only), the start fails with the disk error ("Permission denied") and
+// nothing is changed.
 //
 // Failures: a failure up to step 2 deletes the temporary files and the commit record and
 // leaves every file as it was. A failure after the commit record is complete (a rename
