@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/commit_record.h"
 #include "common/file_ops.h"
@@ -24,7 +27,7 @@ FoundRecord ReadCommitRecord(const Directory& directory) {
   struct stat info;
   Fd in(OpenStored(directory.PathOf(kCommitRecordFile), O_RDONLY, &info));
   if (in.get() < 0) return {};
-  Bytes text = ReadUpTo(in.get(), kMaxCommitRecordSize + 1);
+  Bytes text = ReadUpTo(in.get(), kMaxCommitRecordSize + 1, static_cast<size_t>(info.st_size));
   if (text.size() > kMaxCommitRecordSize) return {true, std::nullopt};
   return {true, ParseCommitRecord(
                     std::string_view(reinterpret_cast<const char*>(text.data()), text.size()))};
@@ -44,19 +47,37 @@ void Finish(const Directory& directory, const CommitStep& step) {
   directory.Rename(step.temporary, step.target);
 }
 
-struct DirCloser {
-  void operator()(DIR* dir) const { ::closedir(dir); }
+// The temporary files of ours in the directory, and whether the commit record is there;
+// nothing when the directory cannot be listed.
+struct Leftovers {
+  bool commit_record = false;
+  std::vector<std::string> temporary_files;
 };
 
-// Deletes every temporary file of ours in the directory.
-void DeleteTemporaryFiles(const Directory& directory) {
-  std::unique_ptr<DIR, DirCloser> dir(::opendir(directory.path().c_str()));
-  if (!dir) return;  // a directory that cannot be listed cannot show one either
-  std::vector<std::string> names;
-  while (const dirent* entry = ::readdir(dir.get())) {
-    if (IsTemporaryFile(entry->d_name)) names.push_back(entry->d_name);
+// Lists the directory through its descriptor, from the start: no descriptor is opened or
+// buffer allocated for it.
+std::optional<Leftovers> ListLeftovers(const Directory& directory) {
+  int fd = directory.Descriptor();
+  if (fd < 0 || ::lseek(fd, 0, SEEK_SET) != 0) return std::nullopt;
+  Leftovers found;
+  alignas(struct dirent64) char buffer[2048];
+  for (;;) {
+    ssize_t size = ::getdents64(fd, buffer, sizeof buffer);
+    if (size < 0 && errno == EINTR) continue;
+    if (size < 0) return std::nullopt;
+    if (size == 0) return found;
+    for (ssize_t at = 0; at < size;) {
+      const auto* entry = reinterpret_cast<const struct dirent64*>(buffer + at);
+      std::string_view name = entry->d_name;
+      if (IsTemporaryFile(name)) found.temporary_files.emplace_back(name);
+      if (name == kCommitRecordFile) found.commit_record = true;
+      at += entry->d_reclen;
+    }
   }
-  dir.reset();
+}
+
+// Deletes the temporary files of ours among `names`.
+void DeleteTemporaryFiles(const Directory& directory, const std::vector<std::string>& names) {
   for (const std::string& name : names) {
     struct stat info;
     if (::lstat(directory.PathOf(name).c_str(), &info) == 0 && S_ISDIR(info.st_mode)) continue;
@@ -66,7 +87,11 @@ void DeleteTemporaryFiles(const Directory& directory) {
 
 }  // namespace
 
+// A start after a save that ended normally finds nothing to do: one listing of the
+// directory tells, before anything else is opened or held back.
 void RecoverCommit(const Directory& directory) {
+  std::optional<Leftovers> before = ListLeftovers(directory);
+  if (before && !before->commit_record && before->temporary_files.empty()) return;
   SignalsHeld held;
   FoundRecord found = ReadCommitRecord(directory);
   if (found.record) {
@@ -74,7 +99,10 @@ void RecoverCommit(const Directory& directory) {
     directory.Sync();  // the save is whole on disk before its record goes
   }
   if (found.present) directory.Delete(kCommitRecordFile);
-  DeleteTemporaryFiles(directory);
+  // Listed again: finishing the record has renamed some of them.
+  if (std::optional<Leftovers> after = ListLeftovers(directory)) {
+    DeleteTemporaryFiles(directory, after->temporary_files);
+  }
 }
 
 }  // namespace kesta::file_ops

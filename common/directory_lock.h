@@ -33,6 +33,8 @@ class DirectoryLock {
   DirectoryLock& operator=(const DirectoryLock&) = delete;
 
   State state() const { return state_; }
+  // The descriptor of the working directory that holds the lock; -1 when not held.
+  int descriptor() const { return fd_; }
 
   // Called just before our own execv: lets the descriptor through the exec and names it
   // in the environment. Nothing to do when the lock is not held.

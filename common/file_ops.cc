@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -23,17 +24,24 @@ bool Fd::Close() {
   return ::close(fd) == 0;
 }
 
-Bytes ReadUpTo(int fd, size_t limit) {
-  Bytes data(limit);
+Bytes ReadUpTo(int fd, size_t limit, size_t expected) {
+  // Sized for what the file holds, and grown only if it has grown since: a buffer of the
+  // limit would cost a page fault for every 4 KiB of it, for a record of 27 bytes.
+  Bytes data(expected < limit ? expected + 1 : limit);
   size_t done = 0;
   while (done < limit) {
-    ssize_t n = ::read(fd, data.data() + done, limit - done);
+    if (done == data.size()) data.resize(std::min(limit, 2 * data.size()));
+    ssize_t n = ::read(fd, data.data() + done, data.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       Fail(errno);
     }
     if (n == 0) break;
+    size_t asked = data.size() - done;
     done += static_cast<size_t>(n);
+    // A read that stops short just at the size fstat gave has met the end of the file: no
+    // further read needs to say so.
+    if (done == expected && static_cast<size_t>(n) < asked) break;
   }
   data.resize(done);
   return data;
@@ -111,11 +119,11 @@ void Directory::Delete(std::string_view name) const {
 }
 
 void Directory::Sync() const {
-  Fd dir(::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() < 0) Fail(errno);
+  int fd = Descriptor();
+  if (fd < 0) Fail(errno);
   Announce("fsync");
   // A file system that cannot sync a directory (EINVAL) keeps its names some other way.
-  if (::fsync(dir.get()) != 0 && errno != EINVAL) Fail(errno);
+  if (::fsync(fd) != 0 && errno != EINVAL) Fail(errno);
 }
 
 }  // namespace kesta::file_ops

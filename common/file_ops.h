@@ -41,8 +41,11 @@ class Fd {
   int fd_;
 };
 
-// Reads at most `limit` bytes of `fd`, from its current offset.
-Bytes ReadUpTo(int fd, size_t limit);
+// Reads at most `limit` bytes of `fd` (a regular file), from its current offset, to its
+// end. `expected` is how many bytes the file is thought to hold from there (its size by
+// fstat): the buffer starts at that size, not at `limit`, and a read that ends there ends
+// the reading.
+Bytes ReadUpTo(int fd, size_t limit, size_t expected);
 
 // Holds back the signals that would end the program (SIGTERM, SIGHUP, SIGQUIT) while it
 // lives; one that arrived meanwhile takes effect when it ends.
@@ -71,10 +74,12 @@ void CheckStoredSize(off_t size);
 using CallSeam = std::function<void(std::string_view call)>;
 
 // The working directory. Each call that changes the disk is first announced to the test
-// seam; every failure throws the disk error.
+// seam; every failure throws the disk error. `descriptor` (which may outlive this object)
+// keeps the directory open for its listings and syncs.
 class Directory {
  public:
-  Directory(std::string path, const CallSeam& seam) : path_(std::move(path)), seam_(seam) {}
+  Directory(std::string path, const CallSeam& seam, DirectoryDescriptor* descriptor)
+      : path_(std::move(path)), seam_(seam), descriptor_(descriptor) {}
 
   std::string PathOf(std::string_view name) const { return path_ + "/" + std::string(name); }
   const std::string& path() const { return path_; }
@@ -93,10 +98,13 @@ class Directory {
   void Delete(std::string_view name) const;
   // Syncs the directory itself: its names, as renamed and deleted, reach the disk.
   void Sync() const;
+  // The directory's descriptor; -1, with errno set, when it cannot be opened.
+  int Descriptor() const { return descriptor_->Get(path_); }
 
  private:
   std::string path_;
   const CallSeam& seam_;
+  DirectoryDescriptor* descriptor_;
 };
 
 // One change of a save: file `name` gets `content` (with permission bits `mode`, and

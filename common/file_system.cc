@@ -27,8 +27,10 @@ void CheckStored(const std::string& name) {
 // write-protected file stays protected) and works out its new content: its record, then
 // the old file's bytes beyond it, with the old file's permission bits, owner and group. Nothing
 // when the file already holds exactly that. A file that does not exist yet is not created here: a
-// save that fails must not leave it behind.
-std::optional<Change> Prepare(const Directory& directory, const FileRecord& write) {
+// save that fails must not leave it behind; it gets the bits a new file gets, which
+// *new_file_mode holds once asked for.
+std::optional<Change> Prepare(const Directory& directory, const FileRecord& write,
+                              std::optional<mode_t>* new_file_mode) {
   CheckStored(write.name);
   Change change;
   change.name = write.name;
@@ -37,15 +39,19 @@ std::optional<Change> Prepare(const Directory& directory, const FileRecord& writ
   Fd old(file_ops::OpenStored(directory.PathOf(write.name), O_RDWR, &info));
   if (old.get() >= 0) {
     file_ops::CheckStoredSize(info.st_size);
-    old_content = file_ops::ReadUpTo(old.get(), kMaxStoredFileSize + 1);
+    old_content =
+        file_ops::ReadUpTo(old.get(), kMaxStoredFileSize + 1, static_cast<size_t>(info.st_size));
     file_ops::CheckStoredSize(static_cast<off_t>(old_content.size()));  // grown meanwhile
     change.mode = info.st_mode & 07777;
     change.owner = info.st_uid;
     change.group = info.st_gid;
   } else {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    change.mode = 0666 & ~mask;
+    if (!*new_file_mode) {
+      mode_t mask = ::umask(0);
+      ::umask(mask);
+      *new_file_mode = 0666 & ~mask;
+    }
+    change.mode = **new_file_mode;
   }
   Bytes content = old_content;
   if (content.size() < write.record.size()) content.resize(write.record.size());
@@ -75,13 +81,19 @@ std::string DiskErrorText(int error_number) {
   }
 }
 
+int DirectoryDescriptor::Get(const std::string& path) {
+  if (lent_ >= 0) return lent_;
+  if (!owned_.valid()) owned_ = UniqueFd(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  return owned_.get();
+}
+
 // Only the record is read, however long the file.
 Bytes PosixFileSystem::ReadRecord(const std::string& name, size_t size) {
-  Directory directory(directory_, before_disk_call);
+  Directory directory(directory_, before_disk_call, &directory_descriptor_);
   struct stat info;
   Fd fd(file_ops::OpenStored(directory.PathOf(name), O_RDWR | O_CREAT, &info));
   file_ops::CheckStoredSize(info.st_size);
-  Bytes data = file_ops::ReadUpTo(fd.get(), size);
+  Bytes data = file_ops::ReadUpTo(fd.get(), size, static_cast<size_t>(info.st_size));
   data.resize(size, 0);
   return data;
 }
@@ -90,17 +102,20 @@ Bytes PosixFileSystem::ReadRecord(const std::string& name, size_t size) {
 // A save that changes nothing fails where one that changes something would (a
 // write-protected file or directory), so that the user learns it before typing more.
 void PosixFileSystem::WriteRecords(std::span<const FileRecord> writes, Durability durability) {
-  Directory directory(directory_, before_disk_call);
+  Directory directory(directory_, before_disk_call, &directory_descriptor_);
   directory.CheckWritable();
   std::vector<Change> changes;
+  std::optional<mode_t> new_file_mode;
   for (const FileRecord& write : writes) {
-    if (std::optional<Change> change = Prepare(directory, write)) changes.push_back(*change);
+    if (std::optional<Change> change = Prepare(directory, write, &new_file_mode)) {
+      changes.push_back(std::move(*change));
+    }
   }
   file_ops::CommitChanges(directory, changes, durability, fail_after_temporary_files);
 }
 
 void PosixFileSystem::RemoveFiles(std::span<const std::string> names) {
-  Directory directory(directory_, before_disk_call);
+  Directory directory(directory_, before_disk_call, &directory_descriptor_);
   std::vector<Change> changes;
   for (const std::string& name : names) {
     CheckStored(name);
@@ -117,7 +132,7 @@ void PosixFileSystem::RemoveFiles(std::span<const std::string> names) {
 }
 
 void PosixFileSystem::RecoverInterruptedCommit() {
-  file_ops::RecoverCommit(Directory(directory_, before_disk_call));
+  file_ops::RecoverCommit(Directory(directory_, before_disk_call, &directory_descriptor_));
 }
 
 }  // namespace kesta

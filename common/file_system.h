@@ -40,11 +40,14 @@
 //   in step 4: the commit record, its temporary files all renamed. Finishing it renames
 //     nothing and deletes the record: all new. (The deletion is not synced: a power cut
 //     may bring the record back, with the same result.)
-// Recovery accepts only a commit record that names the nine stored files and their
-// temporary files (anything else is damaged and discarded), and deletes every temporary
-// file of ours that is left. A crash during recovery leaves one of the states above, so
-// the next start recovers again. When recovery cannot change the directory (read-only),
-// the start fails with the disk error ("Permission denied") and nothing is changed.
+// Recovery first lists the directory once (through the directory lock's descriptor): when
+// that shows neither a commit record nor a temporary file of ours, as after every save
+// that ended, it is done. It accepts only a commit record that names the nine stored
+// files and their temporary files (anything else is damaged and discarded), and deletes
+// every temporary file of ours that is left. A crash during recovery leaves one of the
+// states above, so the next start recovers again. When recovery cannot change the
+// directory (read-only), the start fails with the disk error ("Permission denied") and
+// nothing is changed.
 //
 // Failures: a failure up to step 2 deletes the temporary files and the commit record and
 // leaves every file as it was. A failure after the commit record is complete (a rename
@@ -87,6 +90,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/unique_fd.h"
 
 namespace kesta {
 
@@ -131,6 +136,21 @@ inline constexpr size_t kMaxStoredFileSize = 64 * 1024;
 // The error text for a failed file operation with `error_number`.
 std::string DiskErrorText(int error_number);
 
+// The descriptor of the directory the files are in, for listing and syncing it: one lent
+// by the program (its directory lock's), or one opened when first needed and kept.
+class DirectoryDescriptor {
+ public:
+  // `fd` is a descriptor of the same directory, open for reading for as long as this
+  // object is used.
+  void Lend(int fd) { lent_ = fd; }
+  // The descriptor, opened from `path` if need be; -1, with errno set, when it cannot be.
+  int Get(const std::string& path);
+
+ private:
+  int lent_ = -1;
+  UniqueFd owned_;
+};
+
 // The real file system, rooted at `directory`. It stores only the files of kStoredFiles
 // (commit_record.h).
 class PosixFileSystem : public FileSystem {
@@ -146,6 +166,10 @@ class PosixFileSystem : public FileSystem {
   // anything is read.
   void RecoverInterruptedCommit();
 
+  // Lends a descriptor of the directory (open for reading, and kept open while this object
+  // is used): the listing at start and the syncs use it rather than open their own.
+  void LendDirectoryDescriptor(int fd) { directory_descriptor_.Lend(fd); }
+
   // Test seam: when >= 0, a save fails (as "Path/File access error") after that many
   // temporary files have been written, before the commit record.
   int fail_after_temporary_files = -1;
@@ -156,6 +180,7 @@ class PosixFileSystem : public FileSystem {
 
  private:
   std::string directory_;
+  DirectoryDescriptor directory_descriptor_;
 };
 
 }  // namespace kesta

@@ -1,5 +1,7 @@
 #include "common/file_system.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "common/commit_record.h"
+#include "common/file_ops.h"
 #include "common/program_end.h"
 #include "tests/e2e_harness.h"
 
@@ -46,6 +49,30 @@ TEST(PosixFileSystemTest, ReadCreatesAMissingFileAndPadsWithZeros) {
   EXPECT_EQ(files.ReadRecord("SHORT.DAT", 5), (Bytes{1, 2, 3, 0, 0}));
   EXPECT_EQ(files.ReadRecord("LONG.DAT", 10), Bytes(10, 7));
   EXPECT_EQ(dir.Read("LONG.DAT"), Bytes(50, 7));
+}
+
+// The buffer starts at the size fstat gave; a file that has grown since is still read
+// in full, up to the limit, and one that has shrunk reads as it now is.
+TEST(ReadUpToTest, ReadsWhatTheFileHoldsWhateverItsSizeWasThought) {
+  struct Case {
+    size_t size;      // bytes in the file
+    size_t expected;  // the size it was thought to have
+    size_t limit;
+  };
+  const Case kTestCases[] = {
+      {27, 27, 65537},   {0, 0, 65537},   {5000, 0, 65537}, {5000, 27, 65537},
+      {70000, 3, 65537}, {5000, 27, 110}, {110, 5000, 110}, {27, 5000, 65537},
+  };
+  for (const Case& c : kTestCases) {
+    SCOPED_TRACE(std::to_string(c.size) + " bytes thought " + std::to_string(c.expected));
+    WorkDir dir;
+    Bytes content(c.size);
+    for (size_t i = 0; i < content.size(); ++i) content[i] = static_cast<uint8_t>(i * 7);
+    dir.Write("DISA.DAT", content);
+    file_ops::Fd fd(::open(dir.PathOf("DISA.DAT").c_str(), O_RDONLY));
+    content.resize(std::min(c.size, c.limit));
+    EXPECT_EQ(file_ops::ReadUpTo(fd.get(), c.limit, c.expected), content);
+  }
 }
 
 TEST(PosixFileSystemTest, WriteReplacesTheRecordAndKeepsTheRest) {
@@ -301,6 +328,27 @@ TEST(SetCommitTest, TerminationWaitsForTheSaveToFinish) {
       EXPECT_EQ(dir.Snapshot(), finished.Snapshot()) << "signal at disk call " << signal_at;
     }
   }
+}
+
+// The descriptor lent by the program (its directory lock's) crosses the hand-over, read
+// to its end by the listing of the program before: the listing at start still sees every
+// leftover, and the syncs of a save go through it.
+TEST(SetCommitTest, RecoveryThroughALentDescriptorListsTheWholeDirectory) {
+  WorkDir dir;
+  dir.Write("DISA.DAT", Bytes(110, 0x11));
+  dir.Write(".DISA.DAT.a1b2c3", Bytes(110, 0xA1));  // left by a save cut short in step 1
+  UniqueFd lent(::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  ASSERT_TRUE(lent.valid());
+  alignas(struct dirent64) char buffer[4096];
+  while (::getdents64(lent.get(), buffer, sizeof buffer) > 0) {
+  }
+  PosixFileSystem files(dir.path());
+  files.LendDirectoryDescriptor(lent.get());
+  files.RecoverInterruptedCommit();
+  EXPECT_EQ(dir.Snapshot(), (Snapshot{{"DISA.DAT", Bytes(110, 0x11)}}));
+  std::vector<FileRecord> writes = {{"DISA.DAT", Bytes(110, 0x22)}, {"DISB.DAT", {1}}};
+  files.WriteRecords(writes, Durability::kSynced);
+  EXPECT_EQ(dir.Snapshot(), (Snapshot{{"DISA.DAT", Bytes(110, 0x22)}, {"DISB.DAT", {1}}}));
 }
 
 // A commit record that is not whole, or names anything but the stored files and their

@@ -17,6 +17,10 @@ namespace kesta {
 // shows a minus sign. A number wider than the field is printed in full after a "%".
 std::string FormatWithMask(std::string_view mask, float value);
 
+// The same text, its digits from RoundToDecimalsByPrinting: slow, the reference of
+// FormatWithMask.
+std::string FormatWithMaskByPrinting(std::string_view mask, float value);
+
 // The decimal digits of |value| rounded from its exact binary value to `decimals` places,
 // halves away from zero: the whole part without leading zeros ("0" when below 1), and
 // exactly `decimals` digits after the point. `value` must be finite, `decimals` at

@@ -148,5 +148,50 @@ TEST(RoundToDecimalsTest, MatchesTheExactReferenceOnTies) {
   EXPECT_EQ(check.failures(), 0) << "of " << check.compared();
 }
 
+// The text of every mask the programs use (and of masks with more decimals, where the
+// fast way hands over) is the reference's, for amounts, any bit pattern, and ties.
+TEST(FormatWithMaskTest, MatchesTheReferenceForEveryMask) {
+  const char* const kMasks[] = {"######.##",
+                                "#######.##",
+                                "#####.##",
+                                "###.##",
+                                "##.##",
+                                "##.##%",
+                                "      ##.##%",
+                                " ###.##%",
+                                "   ##,###.##",
+                                "    ##,###.##",
+                                "   ###,###.##",
+                                "#,###,###.##",
+                                "  $##,###.##",
+                                "   $##,###.##",
+                                "  $###,###.##",
+                                "$#,###,###",
+                                "#.##",
+                                "#",
+                                "#,###",
+                                "###",
+                                "#.#############",
+                                "#,###.##############"};
+  RoundingReference check;
+  int failures = 0;
+  for (int i = 0; i < 5000; ++i) {
+    float any = std::bit_cast<float>(check.Random());
+    float amount = static_cast<float>((check.Random() / 4294967296.0 * 2 - 1) * 1e7);
+    float tie = std::ldexp(static_cast<float>(check.Random() % (1u << 20) * 2 + 1), -3);
+    for (float value : {any, amount, tie, -tie}) {
+      for (const char* mask : kMasks) {
+        std::string fast = FormatWithMask(mask, value);
+        std::string exact = FormatWithMaskByPrinting(mask, value);
+        if (fast != exact && ++failures <= 10) {
+          ADD_FAILURE() << mask << " with " << std::hexfloat << value << ": \"" << fast
+                        << "\" instead of \"" << exact << "\"";
+        }
+      }
+    }
+  }
+  EXPECT_EQ(failures, 0);
+}
+
 }  // namespace
 }  // namespace kesta

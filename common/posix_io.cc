@@ -186,10 +186,11 @@ ReadStatus ReadByte(char* c) {
 }
 
 // Reads up to `size` bytes as ReadGuarded does, with fewer system calls while input is
-// already there. *ready counts the bytes known to be there (FIONREAD): reading them does
-// not wait, so the guard is not needed. The break flag is checked before each read, and
-// were a read to wait after all (another process took the bytes), the break key would
-// still end it, as it is not blocked there. With none known, the guarded wait reads.
+// already there. *ready counts the bytes known to be there (FIONREAD, asked again only
+// when they are all read): reading them does not wait, so the guard is not needed. The break flag
+// is checked before each read, and were a read to wait after all (another process took the bytes),
+// the break key would still end it, as it is not blocked there. With none known, the guarded wait
+// reads.
 ReadStatus ReadAvailable(char* buffer, size_t size, size_t* ready, size_t* count) {
   for (;;) {
     if (g_break_pressed) return ReadStatus::kBreak;
@@ -219,6 +220,14 @@ bool InputIsCanonical(bool input_is_terminal) {
   return input_is_terminal && tcgetattr(STDIN_FILENO, &mode) == 0 && (mode.c_lflag & ICANON) != 0;
 }
 
+// The clear screen sequence when standard output is a terminal (and TERM is not "dumb"),
+// else a form feed.
+std::string_view ClearScreenText() {
+  const char* term = std::getenv("TERM");
+  bool dumb = term != nullptr && std::strcmp(term, "dumb") == 0;
+  return ::isatty(STDOUT_FILENO) == 1 && !dumb ? "\x1b[H\x1b[2J" : "\f";
+}
+
 }  // namespace
 
 void InstallSignalHandlers() {
@@ -244,8 +253,7 @@ void InstallSignalHandlers() {
 }
 
 PosixIo::PosixIo()
-    : input_is_terminal_(::isatty(STDIN_FILENO) == 1),
-      output_is_terminal_(::isatty(STDOUT_FILENO) == 1) {}
+    : input_is_terminal_(::isatty(STDIN_FILENO) == 1), clear_screen_(ClearScreenText()) {}
 
 PosixIo::~PosixIo() {
   Flush();
@@ -260,11 +268,7 @@ void PosixIo::Flush() {
   pending_.clear();
 }
 
-void PosixIo::ClearScreen() {
-  const char* term = std::getenv("TERM");
-  bool dumb = term != nullptr && std::strcmp(term, "dumb") == 0;
-  pending_ += output_is_terminal_ && !dumb ? "\x1b[H\x1b[2J" : "\f";
-}
+void PosixIo::ClearScreen() { pending_ += clear_screen_; }
 
 ReadStatus PosixIo::ReadLine(std::string* line) {
   Flush();
@@ -274,10 +278,13 @@ ReadStatus PosixIo::ReadLine(std::string* line) {
   // hand-over. Any input but a terminal in canonical mode is read a byte at a time.
   char buffer[kMaxKeptLine];
   size_t size = InputIsCanonical(input_is_terminal_) ? sizeof buffer : 1;
-  size_t ready = 0;
+  // A terminal drops what was typed ahead at the break key (and at the key wait's end), so
+  // its count holds for one line only; from a pipe or a file, until it is read.
+  size_t line_ready = 0;
+  size_t* ready = input_is_terminal_ ? &line_ready : &input_ready_;
   for (;;) {
     size_t count = 0;
-    ReadStatus status = ReadAvailable(buffer, size, &ready, &count);
+    ReadStatus status = ReadAvailable(buffer, size, ready, &count);
     if (status == ReadStatus::kBreak) return status;
     if (status == ReadStatus::kEnd) {
       if (!any) return status;
@@ -303,6 +310,7 @@ void PosixIo::WaitForKey() {
   // A break that led here has been handled; a new one ends the wait like a key. Cleared
   // before the terminal mode changes, so a break typed once the wait shows is not lost.
   g_break_pressed = 0;
+  input_ready_ = 0;  // the key is read here, uncounted
   if (input_is_terminal_) {
     TerminalSignalsHeld held;
     if (tcgetattr(STDIN_FILENO, &g_saved_mode) == 0) {

@@ -28,7 +28,11 @@ class PosixIo : public Io {
  private:
   std::string pending_;
   bool input_is_terminal_;
-  bool output_is_terminal_;
+  // What clears the screen, chosen once: TERM does not change while the program runs.
+  std::string_view clear_screen_;
+  // Bytes of input known to be waiting, from input other than a terminal: read without
+  // asking again. Nothing else reads this program's standard input while it runs.
+  size_t input_ready_ = 0;
 };
 
 // Installs the break-key handler (SIGINT without SA_RESTART, so a waiting read returns)

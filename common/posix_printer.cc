@@ -63,7 +63,7 @@ std::string PrintToFile(const char* path, std::string_view job, const PrinterSet
   // "Device timeout" at once. The writes then wait for the device as usual.
   UniqueFd fd(::open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666));
   if (!fd.valid()) return kDeviceTimeout;
-  ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+  ::fcntl(fd.get(), F_SETFL, O_APPEND);  // the one flag to keep; O_NONBLOCK goes
   int error_number = 0;
   bool ok = WriteAll(fd.get(), job, settings.break_pressed, &error_number);
   if (!fd.Close() && ok) {

@@ -9,9 +9,18 @@ void PrinterPage::Text(std::string_view text) {
   has_open_ = true;
 }
 
+namespace {
+
+// The lines go into the job as they end: a page of the programs is 2 to 3 KiB, built
+// without a string per line.
+constexpr size_t kTypicalJob = 4096;
+constexpr std::string_view kLineEnd = "\r\n";
+
+}  // namespace
+
 void PrinterPage::Line(std::string_view text) {
-  open_ += text;
-  done_.push_back(std::move(open_));
+  if (job_.capacity() < kTypicalJob) job_.reserve(kTypicalJob);
+  job_.append(open_).append(text).append(kLineEnd);
   open_.clear();
   has_open_ = false;
 }
@@ -30,15 +39,19 @@ void PrinterPage::Tab(int column) {
   has_open_ = true;
 }
 
-std::string PrinterPage::Job() {
+const std::string& PrinterPage::Job() {
   if (has_open_) Line();
-  std::string job;
-  for (const std::string& line : done_) job += line + "\r\n";
-  return job;
+  return job_;
 }
 
 std::vector<std::string> PrinterPage::Lines() const {
-  std::vector<std::string> lines = done_;
+  std::vector<std::string> lines;
+  std::string_view rest = job_;
+  while (!rest.empty()) {
+    size_t end = rest.find(kLineEnd);
+    lines.emplace_back(rest.substr(0, end));
+    rest.remove_prefix(end + kLineEnd.size());
+  }
   if (has_open_) lines.push_back(open_);
   return lines;
 }

@@ -22,13 +22,14 @@ class PrinterPage {
   void Tab(int column);
 
   // The finished job: every line ended by CR LF. A line still open is ended first.
-  std::string Job();
+  const std::string& Job();
 
-  // The lines so far, without line ends (the open line, if any, last).
+  // The lines so far, without line ends (the open line, if any, last). The text of a
+  // line holds no line end.
   std::vector<std::string> Lines() const;
 
  private:
-  std::vector<std::string> done_;
+  std::string job_;  // the ended lines, each with its CR LF: the job as it will be sent
   std::string open_;
   bool has_open_ = false;
 };

@@ -69,6 +69,9 @@ int RunScreens(const ProgramInfo& info, const ProgramBody& body, const char* arg
   PosixIo io;
   Console console(io);
   PosixFileSystem files;
+  // The lock's descriptor is the working directory's: the file layer lists and syncs it
+  // through that one rather than open its own.
+  if (lock.state() == DirectoryLock::State::kHeld) files.LendDirectoryDescriptor(lock.descriptor());
   auto recover_then_run = [&](Console& screen, FileSystem& working_files) {
     // After the lock (a copy that refuses must never touch a running copy's save): a save
     // that a kill, crash or power cut cut short is finished or discarded before
