@@ -1,5 +1,7 @@
 # Thin driver over CMake: `make run` builds and starts the program, `make test` runs every test.
 JOBS ?= $(shell nproc)
+# Many tests wait on the programs they start, so tests run two to a processor.
+TEST_JOBS ?= $(shell echo $$(( $$(nproc) * 2 )))
 # The build's own progress is enough: no "Entering directory" lines from nested makes.
 MAKEFLAGS += --no-print-directory
 
@@ -57,7 +59,7 @@ test: build build-san
 	@status=0; \
 	for tree in build build-san; do \
 	  rm -f $$tree/ctest-results.xml; \
-	  (cd $$tree && ctest --output-on-failure --no-tests=error --progress -j $(JOBS) \
+	  (cd $$tree && ctest --output-on-failure --no-tests=error --progress -j $(TEST_JOBS) \
 	    --output-junit ctest-results.xml) || status=1; \
 	done; \
 	awk -f tests/test_summary.awk build/ctest-results.xml build-san/ctest-results.xml; \
