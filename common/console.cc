@@ -43,6 +43,11 @@ void Console::BlankLines(int count) {
   for (int i = 0; i < count; ++i) Line();
 }
 
+void Console::WaitLine(std::string_view text) {
+  BlankLines(3);
+  Line(text);
+}
+
 void Console::Rule(int count, char c) { Line(std::string(count, c)); }
 
 std::string Console::ReadAnswer(std::string_view prompt) {

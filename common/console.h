@@ -30,6 +30,9 @@ class Console {
   void Lines(std::span<const std::string_view> lines);
   void Lines(std::initializer_list<std::string_view> lines);
   void BlankLines(int count);
+  // The line a screen shows while the program loads, saves or hands over: three blank
+  // lines, then `text`.
+  void WaitLine(std::string_view text);
   // A line of `count` copies of `c` (a rule of hyphens, full stops, ...).
   void Rule(int count, char c = '-');
 

@@ -100,8 +100,7 @@ Screen ShowMainMenu(Main& m) {
 Screen RunModuleHandOver(Main& m) {
   if (!m.regular()) ShowModuleExplanation(m);
   m.console.Clear();
-  m.console.BlankLines(3);
-  m.console.Line(texts::kLoadingModule);
+  m.console.WaitLine(texts::kLoadingModule);
   return Screen::kStartModule;
 }
 

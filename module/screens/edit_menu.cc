@@ -53,8 +53,7 @@ void DeleteData(Module& m) {
   m.console.Clear();
   PrintPlannerTitleBlock(m);
   m.console.Rule(78);
-  m.console.BlankLines(3);
-  m.console.Line(t::kDeleting);
+  m.console.WaitLine(t::kDeleting);
   DeleteDataFiles(m.files, &m.record);
 }
 

@@ -12,11 +12,6 @@ namespace {
 constexpr std::string_view kGettingData = "GETTING DATA FROM DATA FILES - WAIT FOR NEW SCREEN";
 constexpr std::string_view kSavingData = "SAVING DATA TO DATA FILES - WAIT FOR NEW SCREEN";
 
-void ShowWaitMessage(Console& console, std::string_view message) {
-  console.BlankLines(3);
-  console.Line(message);
-}
-
 // Stores `record` together with the files of `set` holding `data` (or, when `with_data`
 // is false, alone) as one save.
 void SaveWithRecord(FileSystem& files, const ControlRecord& record, FileSet set, bool with_data,
@@ -35,13 +30,13 @@ void LoadAtStart(Console& console, FileSystem& files, const ControlRecord& recor
   if (record.resume_code == kResumeHandOverData) {
     console.Clear();
     if (record.request_code == kRequestQuestionnaire && IsCurrentVersusProposed(record)) {
-      ShowWaitMessage(console, kGettingData);
+      console.WaitLine(kGettingData);
       ReadDataFiles(files, FileSet::kHandOver, data);
     }
     return;
   }
   console.Clear();
-  ShowWaitMessage(console, kGettingData);
+  console.WaitLine(kGettingData);
   ReadDataFiles(files, FileSet::kSaved, data);
 }
 
@@ -50,7 +45,7 @@ void SaveRecordAndSavedFiles(Console& console, FileSystem& files, const ControlR
   bool with_data = IsRegular(record);
   if (with_data) {
     console.Clear();
-    ShowWaitMessage(console, kSavingData);
+    console.WaitLine(kSavingData);
   }
   SaveWithRecord(files, record, FileSet::kSaved, with_data, data);
 }
@@ -60,7 +55,7 @@ void SaveRecordAndHandOverForQuestionnaire(Console& console, FileSystem& files,
   bool with_data = IsRegular(record) && IsCurrentVersusProposed(record);
   if (with_data) {
     console.Clear();
-    ShowWaitMessage(console, kSavingData);
+    console.WaitLine(kSavingData);
   }
   SaveWithRecord(files, record, FileSet::kHandOver, with_data, data);
 }

@@ -8,8 +8,7 @@ namespace {
 // Clears the screen and shows a loading line.
 void ShowLoading(Module& m, std::string_view line) {
   m.console.Clear();
-  m.console.BlankLines(3);
-  m.console.Line(line);
+  m.console.WaitLine(line);
 }
 
 // Sets what the help and questionnaire unit reads from the stored record: it receives

@@ -8,8 +8,7 @@ namespace {
 // before is lost with the module program.
 Screen HandBack(Module& m) {
   m.console.Clear();
-  m.console.BlankLines(3);
-  m.console.Line("-----  RETURNING TO MAIN MENU, WAIT FOR NEW SCREEN  -----");
+  m.console.WaitLine("-----  RETURNING TO MAIN MENU, WAIT FOR NEW SCREEN  -----");
   return Screen::kHandBack;
 }
 
