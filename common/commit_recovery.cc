@@ -25,7 +25,7 @@ struct FoundRecord {
 // record this program wrote: "Path/File access error", and nothing is touched.
 FoundRecord ReadCommitRecord(const Directory& directory) {
   struct stat info;
-  Fd in(OpenStored(directory.PathOf(kCommitRecordFile), O_RDONLY, &info));
+  UniqueFd in(OpenStored(directory.PathOf(kCommitRecordFile), O_RDONLY, &info));
   if (in.get() < 0) return {};
   Bytes text = ReadUpTo(in.get(), kMaxCommitRecordSize + 1, static_cast<size_t>(info.st_size));
   if (text.size() > kMaxCommitRecordSize) return {true, std::nullopt};

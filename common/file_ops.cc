@@ -14,16 +14,6 @@ namespace kesta::file_ops {
 
 void Fail(int error_number) { throw FatalError(DiskErrorText(error_number)); }
 
-Fd::~Fd() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-bool Fd::Close() {
-  int fd = fd_;
-  fd_ = -1;
-  return ::close(fd) == 0;
-}
-
 Bytes ReadUpTo(int fd, size_t limit, size_t expected) {
   // Sized for what the file holds, and grown only if it has grown since: a buffer of the
   // limit would cost a page fault for every 4 KiB of it, for a record of 27 bytes.
@@ -55,7 +45,7 @@ int OpenStored(const std::string& path, int flags, struct stat* info) {
     if (errno == ELOOP || errno == ENXIO) throw FatalError("Path/File access error");
     Fail(errno);
   }
-  Fd opened(fd);
+  UniqueFd opened(fd);
   if (::fstat(fd, info) != 0) Fail(errno);
   if (!S_ISREG(info->st_mode)) throw FatalError("Path/File access error");
   opened.Release();

@@ -14,32 +14,12 @@
 #include <vector>
 
 #include "common/file_system.h"
+#include "common/unique_fd.h"
 
 namespace kesta::file_ops {
 
 // Throws the FatalError of `error_number` (DiskErrorText).
 [[noreturn]] void Fail(int error_number);
-
-// Closes a descriptor when it goes out of scope.
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd();
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  // Closes now and reports whether the close succeeded.
-  bool Close();
-  // Hands the descriptor over: it is no longer closed here.
-  int Release() {
-    int fd = fd_;
-    fd_ = -1;
-    return fd;
-  }
-
- private:
-  int fd_;
-};
 
 // Reads at most `limit` bytes of `fd` (a regular file), from its current offset, to its
 // end. `expected` is how many bytes the file is thought to hold from there (its size by

@@ -17,7 +17,6 @@ namespace {
 using file_ops::Change;
 using file_ops::Directory;
 using file_ops::Fail;
-using file_ops::Fd;
 
 void CheckStored(const std::string& name) {
   if (!IsStoredFile(name)) throw std::invalid_argument("not a stored file: " + name);
@@ -36,7 +35,7 @@ std::optional<Change> Prepare(const Directory& directory, const FileRecord& writ
   change.name = write.name;
   Bytes old_content;
   struct stat info;
-  Fd old(file_ops::OpenStored(directory.PathOf(write.name), O_RDWR, &info));
+  UniqueFd old(file_ops::OpenStored(directory.PathOf(write.name), O_RDWR, &info));
   if (old.get() >= 0) {
     file_ops::CheckStoredSize(info.st_size);
     old_content =
@@ -91,7 +90,7 @@ int DirectoryDescriptor::Get(const std::string& path) {
 Bytes PosixFileSystem::ReadRecord(const std::string& name, size_t size) {
   Directory directory(directory_, before_disk_call, &directory_descriptor_);
   struct stat info;
-  Fd fd(file_ops::OpenStored(directory.PathOf(name), O_RDWR | O_CREAT, &info));
+  UniqueFd fd(file_ops::OpenStored(directory.PathOf(name), O_RDWR | O_CREAT, &info));
   file_ops::CheckStoredSize(info.st_size);
   Bytes data = file_ops::ReadUpTo(fd.get(), size, static_cast<size_t>(info.st_size));
   data.resize(size, 0);

@@ -69,7 +69,7 @@ TEST(ReadUpToTest, ReadsWhatTheFileHoldsWhateverItsSizeWasThought) {
     Bytes content(c.size);
     for (size_t i = 0; i < content.size(); ++i) content[i] = static_cast<uint8_t>(i * 7);
     dir.Write("DISA.DAT", content);
-    file_ops::Fd fd(::open(dir.PathOf("DISA.DAT").c_str(), O_RDONLY));
+    UniqueFd fd(::open(dir.PathOf("DISA.DAT").c_str(), O_RDONLY));
     content.resize(std::min(c.size, c.limit));
     EXPECT_EQ(file_ops::ReadUpTo(fd.get(), c.limit, c.expected), content);
   }

@@ -32,7 +32,7 @@ class Uncommitted {
 std::string WriteTemporary(const Directory& directory, const Change& change, bool sync,
                            Uncommitted* uncommitted) {
   std::string name = TemporaryTemplate(change.name);
-  Fd out(directory.CreateTemporary(&name));
+  UniqueFd out(directory.CreateTemporary(&name));
   uncommitted->Add(name);
   if (change.owner) {
     // Keeps the owner where the system permits; a user may not give a file away.
@@ -51,8 +51,8 @@ void WriteCommitRecord(const Directory& directory, const CommitRecord& record, b
                        Uncommitted* uncommitted) {
   std::string text = EncodeCommitRecord(record);
   directory.Announce("create");
-  Fd out(::open(directory.PathOf(kCommitRecordFile).c_str(),
-                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+  UniqueFd out(::open(directory.PathOf(kCommitRecordFile).c_str(),
+                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
   if (out.get() < 0) Fail(errno);
   uncommitted->Add(kCommitRecordFile);
   directory.WriteFile(out.get(), Bytes(text.begin(), text.end()), sync);

@@ -33,6 +33,12 @@ class UniqueFd {
     fd_ = -1;
     return fd < 0 || ::close(fd) == 0;
   }
+  // Hands the descriptor over: it is no longer closed here.
+  int Release() {
+    int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
 
  private:
   int fd_ = -1;
