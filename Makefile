@@ -12,6 +12,12 @@ export CMAKE_GENERATOR
 
 RELEASE = -DCMAKE_BUILD_TYPE=Release
 SANITIZED = -DCMAKE_BUILD_TYPE=Debug -DKESTA_SANITIZE=ON
+# The sanitized tree is compiled by clang++ when it can link a sanitized program (Debian:
+# clang and libclang-rt-14-dev): it builds and runs the instrumented tests in about half
+# the time g++ takes, and a second compiler's warnings check the code too. Else by the
+# default compiler. Asked in the recipe's shell, only when the tree is configured.
+SANITIZER_COMPILER = $$(echo 'int main() {}' | clang++ -x c++ -fsanitize=address,undefined \
+	-o /dev/null - 2>/dev/null && echo -DCMAKE_CXX_COMPILER=clang++)
 WITH_TESTS = -DKESTA_REQUIRE_TESTS=ON
 
 # A tree counts as configured once CMake has written its build system; from then on
@@ -46,7 +52,7 @@ build:
 	@cmake --build build -j $(JOBS)
 
 build-san:
-	@$(call configure_tests,build-san,$(SANITIZED))
+	@$(call configure_tests,build-san,$(SANITIZED) $(SANITIZER_COMPILER))
 	@cmake --build build-san -j $(JOBS)
 
 run: programs

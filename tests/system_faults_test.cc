@@ -33,8 +33,6 @@ using e2e::WorkDir;
 using module::AnalysisData;
 using module::FileSet;
 
-constexpr char kOptionsPrompt[] =
-    "TYPE OPTION # DESIRED & PRESS RETURN (Just Press Return to Print Report):.. ";
 constexpr char kMainMenuPrompt[] = "Type Number of Option Desired, Then Press Return:  ";
 constexpr char kGettingData[] = "\n\n\nGETTING DATA FROM DATA FILES - WAIT FOR NEW SCREEN\n";
 constexpr char kSavingData[] = "\n\n\nSAVING DATA TO DATA FILES - WAIT FOR NEW SCREEN\n";
