@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::string_view kFirstLine = "KESTA COMMIT";
 constexpr std::string_view kLastLine = "END";
-constexpr std::string_view kRename = "RENAME ";
+constexpr std::string_view kWrite = "WRITE ";
 constexpr std::string_view kDelete = "DELETE ";
 constexpr size_t kSuffixLength = 6;
 
@@ -26,20 +26,41 @@ std::optional<std::vector<std::string_view>> LinesOf(std::string_view text) {
   return lines;
 }
 
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+// The value of lower-case hexadecimal digit `c`, or -1.
+int DigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+std::optional<std::vector<uint8_t>> ParseHex(std::string_view hex) {
+  if (hex.size() % 2 != 0 || hex.size() > 2 * kMaxCommittedRecordSize) return std::nullopt;
+  std::vector<uint8_t> bytes;
+  for (size_t i = 0; i < hex.size(); i += 2) {
+    int high = DigitValue(hex[i]);
+    int low = DigitValue(hex[i + 1]);
+    if (high < 0 || low < 0) return std::nullopt;
+    bytes.push_back(static_cast<uint8_t>(high * 16 + low));
+  }
+  return bytes;
+}
+
 std::optional<CommitStep> ParseStep(std::string_view line) {
   if (line.starts_with(kDelete)) {
     std::string_view target = line.substr(kDelete.size());
     if (!IsStoredFile(target)) return std::nullopt;
-    return CommitStep{"", std::string(target)};
+    return CommitStep{std::string(target), std::nullopt};
   }
-  if (!line.starts_with(kRename)) return std::nullopt;
-  std::string_view names = line.substr(kRename.size());
-  size_t space = names.find(' ');
+  if (!line.starts_with(kWrite)) return std::nullopt;
+  std::string_view rest = line.substr(kWrite.size());
+  size_t space = rest.find(' ');
   if (space == std::string_view::npos) return std::nullopt;
-  std::string_view temporary = names.substr(0, space);
-  std::string_view target = names.substr(space + 1);
-  if (!IsStoredFile(target) || !IsTemporaryOf(temporary, target)) return std::nullopt;
-  return CommitStep{std::string(temporary), std::string(target)};
+  std::string_view target = rest.substr(0, space);
+  std::optional<std::vector<uint8_t>> record = ParseHex(rest.substr(space + 1));
+  if (!IsStoredFile(target) || !record) return std::nullopt;
+  return CommitStep{std::string(target), std::move(record)};
 }
 
 }  // namespace
@@ -72,10 +93,14 @@ std::string EncodeCommitRecord(const CommitRecord& record) {
   std::string text;
   text.append(kFirstLine).append("\n");
   for (const CommitStep& step : record) {
-    if (step.temporary.empty()) {
+    if (!step.record) {
       text.append(kDelete).append(step.target);
     } else {
-      text.append(kRename).append(step.temporary).append(" ").append(step.target);
+      text.append(kWrite).append(step.target).append(" ");
+      for (uint8_t byte : *step.record) {
+        text.push_back(kHexDigits[byte >> 4]);
+        text.push_back(kHexDigits[byte & 0xF]);
+      }
     }
     text.append("\n");
   }

@@ -4,6 +4,7 @@
 // The names the file layer may touch, and the commit record that makes a save of several
 // files one step (see file_system.h for the protocol).
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,33 +24,37 @@ inline constexpr char kCommitRecordFile[] = ".KESTA.CMT";
 
 bool IsStoredFile(std::string_view name);
 
-// A temporary file holds the new content of a stored file until it is renamed over it.
-// Its name is "." + the stored file's name + "." + six letters or digits, as mkstemp
-// makes them from TemporaryTemplate(): ".DISA.DAT.x8Fq2Z".
+// A temporary file holds the new content of a stored file in a save of that file alone,
+// until it is renamed over it. Its name is "." + the stored file's name + "." + six
+// letters or digits, as mkstemp makes them from TemporaryTemplate(): ".DISA.DAT.x8Fq2Z".
 std::string TemporaryTemplate(std::string_view target);
 bool IsTemporaryOf(std::string_view name, std::string_view target);
 bool IsTemporaryFile(std::string_view name);  // a temporary file of any stored file
 
-// One change of a save: `temporary` renamed over `target`, or, when `temporary` is
-// empty, `target` deleted.
+// Every record is at most 110 bytes; a commit record carries records of at most this size.
+inline constexpr size_t kMaxCommittedRecordSize = 256;
+
+// One change of a save of several files: `record` written over the first bytes of
+// `target` (which is created when missing), or, without a record, `target` deleted.
 struct CommitStep {
-  std::string temporary;
   std::string target;
+  std::optional<std::vector<uint8_t>> record;
 
   bool operator==(const CommitStep&) const = default;
 };
 using CommitRecord = std::vector<CommitStep>;
 
-// The record as stored: a first line, one line per step ("RENAME .DISA.DAT.x8Fq2Z
-// DISA.DAT" or "DELETE DISF.DAT"), and a last line that proves it complete.
+// The record as stored: a first line, one line per step ("WRITE DISA.DAT 00007a45..."
+// with the record's bytes in hexadecimal, or "DELETE DISF.DAT"), and a last line that
+// proves it complete.
 std::string EncodeCommitRecord(const CommitRecord& record);
 
-// The record held by `text`, or nothing when it is damaged: cut short, malformed, or
-// naming a file that is not a stored file or its temporary file, or a file twice.
+// The record held by `text`, or nothing when it is damaged: cut short, malformed, naming
+// a file that is not a stored file, or a file twice, or carrying a record that is too long.
 std::optional<CommitRecord> ParseCommitRecord(std::string_view text);
 
-// The largest commit record: nine steps of the longest kind, with room to spare.
-inline constexpr size_t kMaxCommitRecordSize = 1024;
+// The largest commit record: nine steps with the longest records, with room to spare.
+inline constexpr size_t kMaxCommitRecordSize = 8 * 1024;
 
 }  // namespace kesta
 

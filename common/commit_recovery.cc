@@ -33,18 +33,17 @@ FoundRecord ReadCommitRecord(const Directory& directory) {
                     std::string_view(reinterpret_cast<const char*>(text.data()), text.size()))};
 }
 
-// Makes one step of a committed save, unless it was made before the crash.
+// Makes one step of a committed save again, whether or not it was made before the crash:
+// the record is written over the file's first bytes (the file is created when missing),
+// synced, or the file is deleted.
 void Finish(const Directory& directory, const CommitStep& step) {
-  if (step.temporary.empty()) {
+  if (!step.record) {
     directory.Delete(step.target);
     return;
   }
-  struct stat info;
-  if (::lstat(directory.PathOf(step.temporary).c_str(), &info) != 0) {
-    if (errno == ENOENT) return;  // renamed before the crash
-    Fail(errno);
-  }
-  directory.Rename(step.temporary, step.target);
+  UniqueFd file(directory.CreateStored(step.target));
+  directory.WriteFile(file.get(), *step.record, true);
+  if (!file.Close()) Fail(errno);
 }
 
 // The temporary files of ours in the directory, and whether the commit record is there;
@@ -93,6 +92,9 @@ void RecoverCommit(const Directory& directory) {
   std::optional<Leftovers> before = ListLeftovers(directory);
   if (before && !before->commit_record && before->temporary_files.empty()) return;
   SignalsHeld held;
+  // The files are rewritten in place, which a directory that takes no change permits: it
+  // must take the deletion of the record before anything is written.
+  directory.CheckWritable();
   FoundRecord found = ReadCommitRecord(directory);
   if (found.record) {
     for (const CommitStep& step : *found.record) Finish(directory, step);

@@ -82,11 +82,20 @@ int Directory::CreateTemporary(std::string* name) const {
   return fd;
 }
 
-void Directory::WriteFile(int fd, const Bytes& data, bool sync) const {
+int Directory::CreateStored(std::string_view name) const {
+  Announce("create");
+  struct stat info;
+  int fd = OpenStored(PathOf(name), O_RDWR | O_CREAT, &info);
+  UniqueFd opened(fd);
+  CheckStoredSize(info.st_size);
+  return opened.Release();
+}
+
+void Directory::WriteFile(int fd, std::span<const uint8_t> data, bool sync) const {
   Announce("write");
   size_t done = 0;
   while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    ssize_t n = ::pwrite(fd, data.data() + done, data.size() - done, static_cast<off_t>(done));
     if (n < 0) {
       if (errno == EINTR) continue;
       Fail(errno);

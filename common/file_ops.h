@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,8 +72,11 @@ class Directory {
   // Creates a new file from the temporary name template `*name` (TemporaryTemplate) and
   // returns its descriptor; *name becomes the file's name.
   int CreateTemporary(std::string* name) const;
-  // Writes all of `data` to `fd`, then syncs it when `sync`.
-  void WriteFile(int fd, const Bytes& data, bool sync) const;
+  // Opens stored file `name` for reading and writing, creating it when missing
+  // (OpenStored), and returns its descriptor.
+  int CreateStored(std::string_view name) const;
+  // Writes all of `data` to `fd` from the start of the file, then syncs it when `sync`.
+  void WriteFile(int fd, std::span<const uint8_t> data, bool sync) const;
   void Rename(std::string_view from, std::string_view to) const;
   // Deletes `name`; a file that does not exist is skipped.
   void Delete(std::string_view name) const;
@@ -87,21 +91,28 @@ class Directory {
   DirectoryDescriptor* descriptor_;
 };
 
-// One change of a save: file `name` gets `content` (with permission bits `mode`, and
-// the owner and group of the file it replaces, where there was one), or, without content,
-// is deleted.
+// One change of a save: file `name` gets its new record, the bytes beyond the record
+// kept, or, without content, is deleted. `content` is the whole new file: the record (its
+// first `record_size` bytes), then what lay beyond the record in the old file. `old` is the
+// old file, open for reading and writing, when there was one, of `old_size` bytes; `mode`,
+// `owner` and `group` are its permission bits, owner and group (for a new file, the bits a
+// new file gets).
 struct Change {
   std::string name;
   std::optional<Bytes> content;
+  size_t record_size = 0;
+  UniqueFd old;
+  size_t old_size = 0;
   mode_t mode = 0;
   std::optional<uid_t> owner;
   std::optional<gid_t> group;
 };
 
-// Makes `changes` as one set, by the protocol of file_system.h. `fail_after_temporary_files`
-// is PosixFileSystem's test seam.
-void CommitChanges(const Directory& directory, const std::vector<Change>& changes,
-                   Durability durability, int fail_after_temporary_files);
+// Makes `changes` as one set, by the protocol of file_system.h. With
+// `fail_before_commit` (PosixFileSystem's test seam), a save of several files fails just
+// before its commit point.
+void CommitChanges(const Directory& directory, std::vector<Change>& changes, Durability durability,
+                   bool fail_before_commit);
 
 // RecoverInterruptedCommit of PosixFileSystem.
 void RecoverCommit(const Directory& directory);

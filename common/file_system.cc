@@ -22,25 +22,30 @@ void CheckStored(const std::string& name) {
   if (!IsStoredFile(name)) throw std::invalid_argument("not a stored file: " + name);
 }
 
-// Checks that `write`'s file opens for writing (opened and closed unchanged, so that a
-// write-protected file stays protected) and works out its new content: its record, then
-// the old file's bytes beyond it, with the old file's permission bits, owner and group. Nothing
-// when the file already holds exactly that. A file that does not exist yet is not created here: a
-// save that fails must not leave it behind; it gets the bits a new file gets, which
-// *new_file_mode holds once asked for.
+// Checks that `write`'s file opens for writing (a write-protected file stays protected)
+// and works out its new content: its record, then the old file's bytes beyond it, with the
+// old file's permission bits, owner and group; the old file stays open for the save.
+// Nothing when the file already holds exactly that. A file that does not exist yet is not
+// created here: a save that fails must not leave it behind; it gets the bits a new file
+// gets, which *new_file_mode holds once asked for.
 std::optional<Change> Prepare(const Directory& directory, const FileRecord& write,
                               std::optional<mode_t>* new_file_mode) {
   CheckStored(write.name);
+  if (write.record.size() > kMaxCommittedRecordSize) {
+    throw std::invalid_argument("record too long for " + write.name);
+  }
   Change change;
   change.name = write.name;
+  change.record_size = write.record.size();
   Bytes old_content;
   struct stat info;
-  UniqueFd old(file_ops::OpenStored(directory.PathOf(write.name), O_RDWR, &info));
-  if (old.get() >= 0) {
+  change.old = UniqueFd(file_ops::OpenStored(directory.PathOf(write.name), O_RDWR, &info));
+  if (change.old.valid()) {
     file_ops::CheckStoredSize(info.st_size);
-    old_content =
-        file_ops::ReadUpTo(old.get(), kMaxStoredFileSize + 1, static_cast<size_t>(info.st_size));
+    old_content = file_ops::ReadUpTo(change.old.get(), kMaxStoredFileSize + 1,
+                                     static_cast<size_t>(info.st_size));
     file_ops::CheckStoredSize(static_cast<off_t>(old_content.size()));  // grown meanwhile
+    change.old_size = old_content.size();
     change.mode = info.st_mode & 07777;
     change.owner = info.st_uid;
     change.group = info.st_gid;
@@ -55,7 +60,7 @@ std::optional<Change> Prepare(const Directory& directory, const FileRecord& writ
   Bytes content = old_content;
   if (content.size() < write.record.size()) content.resize(write.record.size());
   std::copy(write.record.begin(), write.record.end(), content.begin());
-  if (old.get() >= 0 && content == old_content) return std::nullopt;
+  if (change.old.valid() && content == old_content) return std::nullopt;
   change.content = std::move(content);
   return change;
 }
@@ -110,7 +115,7 @@ void PosixFileSystem::WriteRecords(std::span<const FileRecord> writes, Durabilit
       changes.push_back(std::move(*change));
     }
   }
-  file_ops::CommitChanges(directory, changes, durability, fail_after_temporary_files);
+  file_ops::CommitChanges(directory, changes, durability, fail_before_commit);
 }
 
 void PosixFileSystem::RemoveFiles(std::span<const std::string> names) {
@@ -122,12 +127,12 @@ void PosixFileSystem::RemoveFiles(std::span<const std::string> names) {
     if (::lstat(directory.PathOf(name).c_str(), &info) == 0) {
       Change removal;
       removal.name = name;
-      changes.push_back(removal);
+      changes.push_back(std::move(removal));
     } else if (errno != ENOENT) {
       Fail(errno);
     }
   }
-  file_ops::CommitChanges(directory, changes, Durability::kSynced, fail_after_temporary_files);
+  file_ops::CommitChanges(directory, changes, Durability::kSynced, fail_before_commit);
 }
 
 void PosixFileSystem::RecoverInterruptedCommit() {

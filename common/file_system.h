@@ -15,49 +15,52 @@
 //
 // A save replaces a set of files as a whole: after a kill, a crash or a power cut at any
 // instant, the next start of either program sees every file of the set all old or all
-// new. A save that changes one file writes a temporary file and renames it over the
-// file (synced: fsync of the temporary file, then of the directory). A save that changes
+// new. A save that changes one file writes a temporary file, named ".OPNS.CTR.x8Fq2Z",
+// with the old file's permission bits, owner and group, and renames it over the file
+// (synced: fsync of the temporary file, then of the directory). A save that changes
 // several files (the saved data files with the control record, the hand-over files with
-// the control record, the deletion of the data files) is committed in four steps:
+// the control record, the deletion of the data files) is committed in three steps:
 //
-//   1. The new content of each changed file (its record, then whatever lay beyond the
-//      record in the old file) is written to a temporary file beside it, named
-//      ".DISA.DAT.x8Fq2Z", with the old file's permission bits. A synced save fsyncs it.
-//   2. The commit record .KESTA.CMT is written: one line per temporary file and its
-//      target (and per file to delete), then a last line "END". A synced save fsyncs it,
-//      then the directory. The save is committed once the whole record is in place.
-//   3. Each temporary file is renamed over its target, each file to delete is deleted. A
-//      synced save then fsyncs the directory.
-//   4. The commit record is deleted.
+//   1. The commit record .KESTA.CMT is written: one line per file with its new record
+//      (in hexadecimal) or per file to delete, then a last line "END". A synced save
+//      fsyncs it, then the directory. The save is committed once the whole record is in
+//      place. (Before it, an old file that grows gets its room on the disk, so that a
+//      full disk fails the save here, with every file as it was.)
+//   2. Each file is rewritten in place: its record over its first bytes, the bytes
+//      beyond the record untouched (so the file keeps its permission bits, owner and
+//      group); a missing file is created, a file to delete deleted. A synced save fsyncs
+//      each file, then the directory when a name was created or deleted.
+//   3. The commit record is deleted.
 //
 // A crash leaves, and the next start (RecoverInterruptedCommit, before anything is read):
-//   in step 1: temporary files and no commit record. They are deleted: all old.
-//   in step 2: temporary files and no commit record, or one that is cut short (without
-//     its last line). The record is discarded and the temporary files deleted: all old.
-//   in step 3: the whole commit record, some targets already replaced. The record is
-//     finished: the temporary files still there are renamed, the files to delete
-//     deleted, the directory fsynced, the record deleted: all new.
-//   in step 4: the commit record, its temporary files all renamed. Finishing it renames
-//     nothing and deletes the record: all new. (The deletion is not synced: a power cut
-//     may bring the record back, with the same result.)
+//   in step 1: no commit record, or one that is cut short (without its last line), and
+//     every file as it was. The record is discarded: all old.
+//   in step 2: the whole commit record, some files rewritten (one perhaps partly). The
+//     record is made again from its start: every file rewritten from it and fsynced,
+//     every file to delete deleted, the directory fsynced, the record deleted: all new.
+//   in step 3: the commit record, every file rewritten. Making it again changes nothing
+//     and deletes the record: all new. (The deletion is not synced: a power cut may bring
+//     the record back, with the same result.)
+// A save of one file cut short leaves its temporary file, which the next start deletes.
 // Recovery first lists the directory once (through the directory lock's descriptor): when
 // that shows neither a commit record nor a temporary file of ours, as after every save
 // that ended, it is done. It accepts only a commit record that names the nine stored
-// files and their temporary files (anything else is damaged and discarded), and deletes
-// every temporary file of ours that is left. A crash during recovery leaves one of the
-// states above, so the next start recovers again. When recovery cannot change the
-// directory (read-only), the start fails with the disk error ("Permission denied") and
-// nothing is changed.
+// files, each once, with records of at most 256 bytes (anything else is damaged and
+// discarded), and deletes every temporary file of ours that is left. A crash during
+// recovery leaves one of the states above, so the next start recovers again. When
+// recovery cannot change the directory (read-only), the start fails with the disk error
+// ("Permission denied") and nothing is changed.
 //
-// Failures: a failure up to step 2 deletes the temporary files and the commit record and
-// leaves every file as it was. A failure after the commit record is complete (a rename
-// that fails) leaves the record for the next start to finish. SIGTERM, SIGHUP and SIGQUIT
-// are held back from step 1 to step 4 and take effect once the save is done.
+// Failures: a failure up to step 1 deletes the commit record and leaves every file as it
+// was. A failure after the commit record is complete (a write that fails, or a disk that
+// is full when a file that did not exist is created) leaves the record for the next
+// start to finish. SIGTERM, SIGHUP and SIGQUIT are held back from step 1 to step 3 and
+// take effect once the save is done.
 //
 // What is synced. A synced save (the saved data files with the control record, the
 // deletion, and every other control record write) survives a power cut: by the end of
-// step 3 every new file and the directory are on disk, and a power cut before the end of
-// step 2 leaves nothing of the save. An unsynced save is the same without any fsync:
+// step 2 every file and the directory are on disk, and a power cut before the end of
+// step 1 leaves nothing of the save. An unsynced save is the same without any fsync:
 // against a kill or a crash of the program it is exactly as safe, because the kernel
 // keeps every write it returned from. Only the hand-over files DISF.DAT to DISI.DAT and
 // the control record that marks a visit to the help and questionnaire unit are saved
@@ -72,18 +75,18 @@
 // writing and the directory still checked for writing, so a write-protected file or
 // directory gives "Permission denied" as before.
 //
-// fsync calls of the regular session of bench/run: 14. (Before saves were committed as
+// fsync calls of the regular session of bench/run: 13. (Before saves were committed as
 // sets: 20, that is 5 control record writes x 2, the hand-over files 4 + 1, the saved
 // files 4 + 1.) Now:
 //   2 + 2  the main program's two control record writes before the module
 //            (temporary file, directory)
 //   0      the visit to the questionnaire unit: control record and hand-over files
-//   8      option 5: the saved data files and the control record, in one commit
-//            (five temporary files, the commit record, the directory twice)
+//   7      option 5: the saved data files and the control record, in one commit
+//            (the commit record, the directory, the five files)
 //   2      the main program's control record write after the module
-// A synced commit of N files needs N + 3 fsyncs: each new file and the record must be on
-// disk before the directory makes the record visible, and the renames must be on disk
-// before the record may go.
+// A synced commit of N files needs N + 2 fsyncs, or N + 3 when it creates or deletes a
+// file: the record must be on disk before any file is touched, and every file (and new
+// name) before the record may go.
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -170,9 +173,9 @@ class PosixFileSystem : public FileSystem {
   // is used): the listing at start and the syncs use it rather than open their own.
   void LendDirectoryDescriptor(int fd) { directory_descriptor_.Lend(fd); }
 
-  // Test seam: when >= 0, a save fails (as "Path/File access error") after that many
-  // temporary files have been written, before the commit record.
-  int fail_after_temporary_files = -1;
+  // Test seam: a save of several files fails (as "Path/File access error") just before
+  // its commit point, once its commit record is created and before it is written.
+  bool fail_before_commit = false;
 
   // Test seam: called with the call's name ("write", "fsync", "rename", ...) before each
   // call that changes the disk, in a save and in recovery.

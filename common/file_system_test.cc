@@ -95,26 +95,23 @@ TEST(PosixFileSystemTest, WriteReplacesTheRecordAndKeepsTheRest) {
   }
 }
 
-// The test seam stops a save after some temporary files: nothing is renamed, the
-// temporary files are removed, and a file that did not exist is not created.
+// The test seam stops a save of several files just before its commit point: nothing is
+// written, the commit record goes, and a file that did not exist is not created.
 TEST(PosixFileSystemTest, InterruptedSetSaveChangesNothing) {
-  for (int fail_after : {0, 1, 2, 3, 4}) {
-    SCOPED_TRACE(fail_after);
-    WorkDir dir;
-    dir.Write("DISA.DAT", Bytes(12, 0xAA));
-    dir.Write("DISB.DAT", {0xBB});
-    dir.Write("DISD.DAT", {});
-    auto before = dir.Snapshot();
-    PosixFileSystem files(dir.path());
-    files.fail_after_temporary_files = fail_after;
-    std::vector<FileRecord> writes = {{"DISA.DAT", Bytes(5, 1)},
-                                      {"DISB.DAT", Bytes(5, 2)},
-                                      {"DISC.DAT", Bytes(5, 3)},
-                                      {"DISD.DAT", {4}}};
-    EXPECT_EQ(ErrorOf([&] { files.WriteRecords(writes, Durability::kSynced); }),
-              "Path/File access error");
-    EXPECT_EQ(dir.Snapshot(), before);
-  }
+  WorkDir dir;
+  dir.Write("DISA.DAT", Bytes(12, 0xAA));
+  dir.Write("DISB.DAT", {0xBB});
+  dir.Write("DISD.DAT", {});
+  auto before = dir.Snapshot();
+  PosixFileSystem files(dir.path());
+  files.fail_before_commit = true;
+  std::vector<FileRecord> writes = {{"DISA.DAT", Bytes(5, 1)},
+                                    {"DISB.DAT", Bytes(5, 2)},
+                                    {"DISC.DAT", Bytes(5, 3)},
+                                    {"DISD.DAT", {4}}};
+  EXPECT_EQ(ErrorOf([&] { files.WriteRecords(writes, Durability::kSynced); }),
+            "Path/File access error");
+  EXPECT_EQ(dir.Snapshot(), before);
 }
 
 // A file that already holds its new content is left alone: a save of nothing new
@@ -157,8 +154,8 @@ TEST(PosixFileSystemTest, MissingDirectoryIsAnAccessError) {
   EXPECT_EQ(ErrorOf([&] { files.ReadRecord("DISA.DAT", 1); }), "Path/File access error");
 }
 
-// fsync calls: each new file, the commit record and the directory twice for the saved
-// files with the control record; none for the hand-over files.
+// fsync calls for five new files: the commit record, the directory (the commit point),
+// each file and the directory again (their names); none for the hand-over files.
 TEST(PosixFileSystemTest, OnlySyncedSavesSync) {
   for (Durability durability : {Durability::kSynced, Durability::kUnsynced}) {
     WorkDir dir;
@@ -351,25 +348,29 @@ TEST(SetCommitTest, RecoveryThroughALentDescriptorListsTheWholeDirectory) {
   EXPECT_EQ(dir.Snapshot(), (Snapshot{{"DISA.DAT", Bytes(110, 0x22)}, {"DISB.DAT", {1}}}));
 }
 
-// A commit record that is not whole, or names anything but the stored files and their
-// temporary files, is discarded with every temporary file: nothing it names is renamed
-// or deleted.
+// A commit record that is not whole, names anything but the stored files, or carries
+// anything but records, is discarded with every temporary file: nothing it names is
+// written or deleted.
 TEST(SetCommitTest, DamagedCommitRecordsAreDiscarded) {
   // VICTIM stands for a file outside the directory.
   const std::string kTestCases[] = {
       // cut short before its last line
-      "KESTA COMMIT\nRENAME .DISA.DAT.a1b2c3 DISA.DAT\nRENAME .DISB.DAT.d4e5f6 DISB.DAT\n",
-      // a foreign target, a foreign file to rename or delete
-      "KESTA COMMIT\nRENAME .DISA.DAT.a1b2c3 DISA.DAT\nRENAME .DISB.DAT.d4e5f6 VICTIM\nEND\n",
-      "KESTA COMMIT\nRENAME VICTIM DISA.DAT\nEND\n",
+      "KESTA COMMIT\nWRITE DISA.DAT a1a1\nWRITE DISB.DAT b2b2\n",
+      // a foreign file to write or delete
+      "KESTA COMMIT\nWRITE DISA.DAT a1a1\nWRITE VICTIM b2b2\nEND\n",
       "KESTA COMMIT\nDELETE VICTIM\nEND\n",
-      // a temporary file that is not the target's
-      "KESTA COMMIT\nRENAME .DISB.DAT.d4e5f6 DISA.DAT\nEND\n",
-      // a target twice
-      "KESTA COMMIT\nRENAME .DISA.DAT.a1b2c3 DISA.DAT\nDELETE DISA.DAT\nEND\n",
+      // records that are not whole bytes in lower-case hexadecimal, or too long
+      "KESTA COMMIT\nWRITE DISA.DAT a1a\nEND\n",
+      "KESTA COMMIT\nWRITE DISA.DAT a1zz\nEND\n",
+      "KESTA COMMIT\nWRITE DISA.DAT A1A1\nEND\n",
+      "KESTA COMMIT\nWRITE DISA.DAT\nEND\n",
+      "KESTA COMMIT\nWRITE DISA.DAT " + std::string(2 * 257, 'a') + "\nEND\n",
+      // a target twice; a step of no kind this program writes
+      "KESTA COMMIT\nWRITE DISA.DAT a1\nDELETE DISA.DAT\nEND\n",
+      "KESTA COMMIT\nRENAME .DISA.DAT.a1b2c3 DISA.DAT\nEND\n",
       // empty, and longer than any record this program writes
       "",
-      "KESTA COMMIT\n" + std::string(2000, '\n') + "END\n",
+      "KESTA COMMIT\n" + std::string(9000, '\n') + "END\n",
   };
   for (std::string record : kTestCases) {
     SCOPED_TRACE(record.substr(0, 100));
@@ -383,9 +384,7 @@ TEST(SetCommitTest, DamagedCommitRecordsAreDiscarded) {
     }
     dir.Write("DISA.DAT", Bytes(110, 0x11));
     dir.Write("DISB.DAT", Bytes(40, 0x22));
-    dir.Write(".DISA.DAT.a1b2c3", Bytes(110, 0xA1));
-    dir.Write(".DISB.DAT.d4e5f6", Bytes(40, 0xB2));
-    dir.Write(".OPNS.CTR.zzzzzz", {1});  // a leftover that no record names
+    dir.Write(".OPNS.CTR.zzzzzz", {1});  // a leftover of a save of one file
     dir.Write(kCommitRecordFile, Bytes(record.begin(), record.end()));
     Recover(dir);
     EXPECT_EQ(dir.Snapshot(),
@@ -394,24 +393,25 @@ TEST(SetCommitTest, DamagedCommitRecordsAreDiscarded) {
   }
 }
 
-// A whole record written before the crash is finished, and what lay beside it stays.
+// A whole record written before the crash is made again, step by step, whatever of it
+// was made before: records over the files' first bytes (their tails kept), a missing file
+// created, a file deleted. What lies beside them stays.
 TEST(SetCommitTest, AWholeCommitRecordIsFinished) {
   WorkDir dir;
-  dir.Write("DISA.DAT", Bytes(110, 0x11));  // already renamed before the crash
-  dir.Write("DISB.DAT", Bytes(40, 0x22));
+  dir.Write("DISA.DAT", Bytes(110, 0xA1));  // already rewritten before the crash
+  dir.Write("DISB.DAT", WithTail(Bytes(40, 0x22), {9, 9}));
   dir.Write("DISF.DAT", {6});
   dir.Write("NOTES.TXT", {1});
-  dir.Write(".DISB.DAT.d4e5f6", Bytes(40, 0xB2));
-  dir.Write(".DISC.DAT.g7h8i9", Bytes(40, 0xC3));
-  CommitRecord record = {{".DISA.DAT.a1b2c3", "DISA.DAT"},
-                         {".DISB.DAT.d4e5f6", "DISB.DAT"},
-                         {".DISC.DAT.g7h8i9", "DISC.DAT"},
-                         {"", "DISF.DAT"}};
+  dir.Write(".OPNS.CTR.zzzzzz", {1});
+  CommitRecord record = {{"DISA.DAT", Bytes(110, 0xA1)},
+                         {"DISB.DAT", Bytes(40, 0xB2)},
+                         {"DISC.DAT", Bytes(40, 0xC3)},
+                         {"DISF.DAT", std::nullopt}};
   std::string text = EncodeCommitRecord(record);
   dir.Write(kCommitRecordFile, Bytes(text.begin(), text.end()));
   Recover(dir);
-  EXPECT_EQ(dir.Snapshot(), (Snapshot{{"DISA.DAT", Bytes(110, 0x11)},
-                                      {"DISB.DAT", Bytes(40, 0xB2)},
+  EXPECT_EQ(dir.Snapshot(), (Snapshot{{"DISA.DAT", Bytes(110, 0xA1)},
+                                      {"DISB.DAT", WithTail(Bytes(40, 0xB2), {9, 9})},
                                       {"DISC.DAT", Bytes(40, 0xC3)},
                                       {"NOTES.TXT", {1}}}));
 }

@@ -1,7 +1,10 @@
-// The save of a set of files: the four steps of the protocol in file_system.h.
+// The save of a set of files: the protocol in file_system.h.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <span>
 
 #include "common/commit_record.h"
 #include "common/file_ops.h"
@@ -28,12 +31,21 @@ class Uncommitted {
   std::vector<std::string> names_;
 };
 
-// Step 1 for one file: returns the temporary file's name.
-std::string WriteTemporary(const Directory& directory, const Change& change, bool sync,
-                           Uncommitted* uncommitted) {
+std::span<const uint8_t> RecordOf(const Change& change) {
+  return std::span<const uint8_t>(*change.content).first(change.record_size);
+}
+
+// A save of one file: its new content goes to a temporary file, which is renamed over it.
+void ReplaceAlone(const Directory& directory, const Change& change, bool sync) {
+  if (!change.content) {
+    directory.Delete(change.name);
+    if (sync) directory.Sync();
+    return;
+  }
+  Uncommitted uncommitted(directory);
   std::string name = TemporaryTemplate(change.name);
   UniqueFd out(directory.CreateTemporary(&name));
-  uncommitted->Add(name);
+  uncommitted.Add(name);
   if (change.owner) {
     // Keeps the owner where the system permits; a user may not give a file away.
     directory.Announce("fchown");
@@ -43,65 +55,85 @@ std::string WriteTemporary(const Directory& directory, const Change& change, boo
   if (::fchmod(out.get(), change.mode) != 0) Fail(errno);
   directory.WriteFile(out.get(), *change.content, sync);
   if (!out.Close()) Fail(errno);
-  return name;
+  directory.Rename(name, change.name);
+  uncommitted.Commit();
+  if (sync) directory.Sync();
 }
 
-// Step 2: once this returns, the save is committed.
-void WriteCommitRecord(const Directory& directory, const CommitRecord& record, bool sync,
-                       Uncommitted* uncommitted) {
+// Before step 1: room on the disk for an old file that grows, so that a full disk fails
+// the save while every file is as it was, not while the files are rewritten. A file
+// system that cannot reserve room (EOPNOTSUPP) is written without.
+void Reserve(const Directory& directory, const Change& change) {
+  if (!change.content || !change.old.valid() || change.record_size <= change.old_size) return;
+  directory.Announce("fallocate");
+  if (::fallocate(change.old.get(), FALLOC_FL_KEEP_SIZE, 0,
+                  static_cast<off_t>(change.record_size)) != 0 &&
+      (errno == ENOSPC || errno == EDQUOT)) {
+    Fail(errno);
+  }
+}
+
+// Step 1: once this returns, the save is committed.
+void WriteCommitRecord(const Directory& directory, const std::vector<Change>& changes, bool sync,
+                       bool fail_before_commit) {
+  CommitRecord record;
+  for (const Change& change : changes) {
+    if (change.content) {
+      Bytes bytes(RecordOf(change).begin(), RecordOf(change).end());
+      record.push_back({change.name, std::move(bytes)});
+    } else {
+      record.push_back({change.name, std::nullopt});
+    }
+  }
   std::string text = EncodeCommitRecord(record);
+  Uncommitted uncommitted(directory);
   directory.Announce("create");
   UniqueFd out(::open(directory.PathOf(kCommitRecordFile).c_str(),
                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
   if (out.get() < 0) Fail(errno);
-  uncommitted->Add(kCommitRecordFile);
-  directory.WriteFile(out.get(), Bytes(text.begin(), text.end()), sync);
+  uncommitted.Add(kCommitRecordFile);
+  if (fail_before_commit) throw FatalError("Path/File access error");
+  directory.WriteFile(
+      out.get(),
+      std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()), sync);
   if (!out.Close()) Fail(errno);
   if (sync) directory.Sync();
+  uncommitted.Commit();
 }
 
-void Apply(const Directory& directory, const CommitStep& step) {
-  if (step.temporary.empty()) {
-    directory.Delete(step.target);
-  } else {
-    directory.Rename(step.temporary, step.target);
+// Step 2 for one file: its record over the file's first bytes, in place (the file is
+// created when missing). Returns whether a name was created or deleted.
+bool Apply(const Directory& directory, Change& change, bool sync) {
+  if (!change.content) {
+    directory.Delete(change.name);
+    return true;
   }
+  bool created = !change.old.valid();
+  UniqueFd file = std::move(change.old);
+  if (created) file = UniqueFd(directory.CreateStored(change.name));
+  directory.WriteFile(file.get(), RecordOf(change), sync);
+  if (!file.Close()) Fail(errno);
+  return created;
 }
 
 }  // namespace
 
-void CommitChanges(const Directory& directory, const std::vector<Change>& changes,
-                   Durability durability, int fail_after_temporary_files) {
+void CommitChanges(const Directory& directory, std::vector<Change>& changes, Durability durability,
+                   bool fail_before_commit) {
   if (changes.empty()) return;
   bool sync = durability == Durability::kSynced;
   SignalsHeld held;
-  Uncommitted uncommitted(directory);
-  CommitRecord record;
-  int temporaries = 0;
-  auto stop_here = [&] {
-    if (temporaries == fail_after_temporary_files) throw FatalError("Path/File access error");
-  };
-  for (const Change& change : changes) {
-    std::string temporary;
-    if (change.content) {
-      stop_here();
-      temporary = WriteTemporary(directory, change, sync, &uncommitted);
-      ++temporaries;
-    }
-    record.push_back({temporary, change.name});
-  }
-  stop_here();
-  if (record.size() == 1) {
+  if (changes.size() == 1) {
     // One rename or deletion replaces the set as a whole by itself.
-    Apply(directory, record.front());
-    uncommitted.Commit();
-    if (sync) directory.Sync();
+    ReplaceAlone(directory, changes.front(), sync);
     return;
   }
-  WriteCommitRecord(directory, record, sync, &uncommitted);
-  uncommitted.Commit();  // from here on, a start after a crash finishes the save
-  for (const CommitStep& step : record) Apply(directory, step);
-  if (sync) directory.Sync();
+  for (const Change& change : changes) Reserve(directory, change);
+  WriteCommitRecord(directory, changes, sync, fail_before_commit);
+  // From here on, a start after a crash finishes the save from its commit record.
+  bool names_changed = false;
+  for (Change& change : changes) names_changed |= Apply(directory, change, sync);
+  if (sync && names_changed) directory.Sync();
   directory.Delete(kCommitRecordFile);
 }
 

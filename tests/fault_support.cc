@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -53,10 +55,18 @@ SmallDisk::~SmallDisk() {
   if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
 }
 
-void SmallDisk::Fill() const {
-  std::ofstream out(path_ + "/FILLER", std::ios::binary);
-  std::string block(4096, 'f');
-  while (out.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+void SmallDisk::Fill(size_t room) const {
+  std::string filler = path_ + "/FILLER";
+  {
+    std::ofstream out(filler, std::ios::binary);
+    std::string block(4096, 'f');
+    while (out.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+    }
+  }
+  struct stat info;
+  if (room > 0 && ::stat(filler.c_str(), &info) == 0) {
+    off_t freed = static_cast<off_t>(std::min<size_t>(room, static_cast<size_t>(info.st_size)));
+    EXPECT_EQ(::truncate(filler.c_str(), info.st_size - freed), 0) << std::strerror(errno);
   }
 }
 

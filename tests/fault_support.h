@@ -60,8 +60,9 @@ class SmallDisk {
   bool mounted() const { return mounted_; }
   const std::string& error() const { return error_; }
 
-  // Fills the file system up to its last byte (with the file FILLER).
-  void Fill() const;
+  // Fills the file system up to its last byte (with the file FILLER), then leaves
+  // `room` bytes of it free.
+  void Fill(size_t room = 0) const;
   // Makes it read-only.
   bool RemountReadOnly() const;
 

@@ -3,16 +3,15 @@
 //
 //   kesta_file_driver record              writes a control record (request_code 2,
 //                                         module_mode 1)
-//   kesta_file_driver set [FAIL_AFTER]    writes the four saved data files as a set
+//   kesta_file_driver set [fail]          writes the four saved data files as a set
 //                                         (every byte of DISA.DAT 'A', DISB.DAT 'B', ...);
-//                                         with FAIL_AFTER, the save fails after that
-//                                         many temporary files, before any rename
+//                                         with "fail", the save fails just before its
+//                                         commit point
 //
 // Like the programs, it first finishes or discards a save that was cut short, and it
 // ends like them: a disk failure shows its text and "Hit any key to return
 // to system" and ends with status 1.
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,7 +21,7 @@
 
 namespace {
 
-constexpr char kUsage[] = "usage: kesta_file_driver record | set [FAIL_AFTER]\n";
+constexpr char kUsage[] = "usage: kesta_file_driver record | set [fail]\n";
 
 kesta::Outcome WriteRecord(kesta::FileSystem& files) {
   kesta::ControlRecord record;
@@ -32,8 +31,8 @@ kesta::Outcome WriteRecord(kesta::FileSystem& files) {
   return kesta::Outcome::kExit;
 }
 
-kesta::Outcome WriteSet(kesta::PosixFileSystem& files, int fail_after) {
-  files.fail_after_temporary_files = fail_after;
+kesta::Outcome WriteSet(kesta::PosixFileSystem& files, bool fail) {
+  files.fail_before_commit = fail;
   std::vector<kesta::FileRecord> set = {{"DISA.DAT", kesta::Bytes(110, 'A')},
                                         {"DISB.DAT", kesta::Bytes(40, 'B')},
                                         {"DISC.DAT", kesta::Bytes(40, 'C')},
@@ -47,17 +46,17 @@ kesta::Outcome WriteSet(kesta::PosixFileSystem& files, int fail_after) {
 int main(int argc, char** argv) {
   std::string what = argc > 1 ? argv[1] : "";
   bool record = what == "record" && argc == 2;
-  bool set = what == "set" && (argc == 2 || argc == 3);
+  bool set = what == "set" && (argc == 2 || (argc == 3 && std::string(argv[2]) == "fail"));
   if (!record && !set) {
     std::fputs(kUsage, stderr);
     return kesta::kExitUsage;
   }
-  int fail_after = argc > 2 ? std::atoi(argv[2]) : -1;
+  bool fail = argc > 2;
   kesta::ProgramInfo info{"kesta_file_driver", "", kUsage};
   char* no_args[] = {argv[0], nullptr};
   return kesta::RunProgram(1, no_args, info, [&](kesta::Console&, kesta::FileSystem& files) {
     if (record) return WriteRecord(files);
     // RunProgram hands its body the real file system of the working directory.
-    return WriteSet(static_cast<kesta::PosixFileSystem&>(files), fail_after);
+    return WriteSet(static_cast<kesta::PosixFileSystem&>(files), fail);
   });
 }

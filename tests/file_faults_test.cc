@@ -138,20 +138,34 @@ TEST(FileFaultTest, UnprivilegedWritesFailAndChangeNothing) {
   }
 }
 
-// The working directory itself is a small tmpfs, filled up to its last byte.
+// The working directory itself is a small tmpfs, filled up to its last byte, or to all
+// but one page: room for a commit record, none for the files to grow.
 TEST(FileFaultTest, FullDiskFailsAndChangesNothing) {
   KESTA_NEEDS_ROOT();
-  for (const char* what : {"record", "set"}) {
-    SCOPED_TRACE(what);
+  struct DiskCase {
+    const char* name;
+    const char* what;
+    size_t room;
+    std::vector<std::string> empty_files;
+  };
+  const DiskCase kTestCases[] = {
+      // The record goes to a file that is not there yet, the set partly over old files.
+      {"record", "record", 0, {}},
+      {"set", "set", 0, {}},
+      // The data files as a load leaves them in a new directory: empty, so each grows.
+      {"set over empty files", "set", 4096, {"DISB.DAT", "DISD.DAT"}},
+  };
+  for (const DiskCase& c : kTestCases) {
+    SCOPED_TRACE(c.name);
     WorkDir dir;
     SmallDisk disk(dir.path(), "size=64k,mode=0777");
     ASSERT_TRUE(disk.mounted()) << "cannot mount a tmpfs: " << disk.error();
-    // The record goes to a file that is not there yet, the set partly over old files.
     dir.Write("DISA.DAT", Bytes(110, 0x11));
     dir.Write("DISC.DAT", Bytes(40, 0x33));
-    disk.Fill();
+    for (const std::string& name : c.empty_files) dir.Write(name, {});
+    disk.Fill(c.room);
     auto before = dir.Snapshot();
-    RunResult result = RunDriver(dir, {what});
+    RunResult result = RunDriver(dir, {c.what});
     EXPECT_FALSE(result.timed_out);
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.output, FatalScreen("Disk full"));
@@ -173,11 +187,11 @@ TEST(FileFaultTest, ReadOnlyFileSystemFailsAndChangesNothing) {
   EXPECT_EQ(dir.Snapshot(), expected);
 }
 
-TEST(FileFaultTest, SetSaveInterruptedAfterTheSecondTemporaryFile) {
+TEST(FileFaultTest, SetSaveInterruptedBeforeItsCommitChangesNothing) {
   WorkDir dir;
   WriteOldSet(dir);
   auto before = dir.Snapshot();
-  RunResult result = RunDriver(dir, {"set", "2"});
+  RunResult result = RunDriver(dir, {"set", "fail"});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.output, FatalScreen("Path/File access error"));
   EXPECT_EQ(dir.Snapshot(), before);
@@ -185,7 +199,7 @@ TEST(FileFaultTest, SetSaveInterruptedAfterTheSecondTemporaryFile) {
 
 TEST(FileFaultTest, SetSaveOfAFreshDirectoryInterruptedCreatesNothing) {
   WorkDir dir;
-  RunResult result = RunDriver(dir, {"set", "3"});
+  RunResult result = RunDriver(dir, {"set", "fail"});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(dir.Files(), std::vector<std::string>{});
 }
@@ -219,15 +233,13 @@ TEST(FileFaultTest, WritesKeepTheOldTailAndProtection) {
   EXPECT_EQ(ModeOf(dir.PathOf("OPNS.CTR")), 0640u);
 }
 
-// A save cut short after its commit record was complete: DISA.DAT already replaced,
-// DISB.DAT still waiting in its temporary file, and a temporary file that an earlier
-// kill left behind.
+// A save cut short after its commit record was complete: DISA.DAT already rewritten,
+// DISB.DAT not yet, and a temporary file that an earlier kill left behind.
 void WriteInterruptedSave(const WorkDir& dir) {
   WriteOldSet(dir);
   dir.Write("DISA.DAT", Bytes(110, 'A'));
-  dir.Write(".DISB.DAT.b2B2b2", Bytes(40, 'B'));
   dir.Write(".OPNS.CTR.o1O1o1", kOldRecord);
-  CommitRecord record = {{".DISA.DAT.a1A1a1", "DISA.DAT"}, {".DISB.DAT.b2B2b2", "DISB.DAT"}};
+  CommitRecord record = {{"DISA.DAT", Bytes(110, 'A')}, {"DISB.DAT", Bytes(40, 'B')}};
   std::string text = EncodeCommitRecord(record);
   dir.Write(kCommitRecordFile, Bytes(text.begin(), text.end()));
 }
