@@ -93,19 +93,22 @@ class Directory {
 
 // One change of a save: file `name` gets its new record, the bytes beyond the record
 // kept, or, without content, is deleted. `content` is the whole new file: the record (its
-// first `record_size` bytes), then what lay beyond the record in the old file. `old` is the
-// old file, open for reading and writing, when there was one, of `old_size` bytes; `mode`,
-// `owner` and `group` are its permission bits, owner and group (for a new file, the bits a
-// new file gets).
+// first `record_size` bytes), then what lay beyond the record in the old file. When the
+// file `existed`, `old` is the old file, open for reading and writing, and `old_size` its
+// size; `mode`, `owner` and `group` are its permission bits, owner and group (for a new
+// file, the bits a new file gets).
 struct Change {
   std::string name;
   std::optional<Bytes> content;
   size_t record_size = 0;
-  UniqueFd old;
+  bool existed = false;
+  UniqueFd old;  // may be closed even when the file existed: it is opened when needed
   size_t old_size = 0;
   mode_t mode = 0;
   std::optional<uid_t> owner;
   std::optional<gid_t> group;
+  // Set by the save: the file's status once written, when known.
+  std::optional<struct stat> written;
 };
 
 // Makes `changes` as one set, by the protocol of file_system.h. With

@@ -24,12 +24,14 @@ void CheckStored(const std::string& name) {
 
 // Checks that `write`'s file opens for writing (a write-protected file stays protected)
 // and works out its new content: its record, then the old file's bytes beyond it, with the
-// old file's permission bits, owner and group; the old file stays open for the save.
-// Nothing when the file already holds exactly that. A file that does not exist yet is not
-// created here: a save that fails must not leave it behind; it gets the bits a new file
-// gets, which *new_file_mode holds once asked for.
-std::optional<Change> Prepare(const Directory& directory, const FileRecord& write,
-                              std::optional<mode_t>* new_file_mode) {
+// old file's permission bits, owner and group; the old file stays open for the save. A
+// file the program knows unchanged (`known`) is neither opened nor read: it opened for
+// writing when the program last read or wrote it. Nothing when the file already holds
+// exactly that. A file that does not exist yet is not created here: a save that fails
+// must not leave it behind; it gets the bits a new file gets, which *new_file_mode holds
+// once asked for.
+std::optional<Change> Prepare(const Directory& directory, KnownFiles* known,
+                              const FileRecord& write, std::optional<mode_t>* new_file_mode) {
   CheckStored(write.name);
   if (write.record.size() > kMaxCommittedRecordSize) {
     throw std::invalid_argument("record too long for " + write.name);
@@ -39,12 +41,22 @@ std::optional<Change> Prepare(const Directory& directory, const FileRecord& writ
   change.record_size = write.record.size();
   Bytes old_content;
   struct stat info;
-  change.old = UniqueFd(file_ops::OpenStored(directory.PathOf(write.name), O_RDWR, &info));
-  if (change.old.valid()) {
-    file_ops::CheckStoredSize(info.st_size);
-    old_content = file_ops::ReadUpTo(change.old.get(), kMaxStoredFileSize + 1,
-                                     static_cast<size_t>(info.st_size));
-    file_ops::CheckStoredSize(static_cast<off_t>(old_content.size()));  // grown meanwhile
+  std::string path = directory.PathOf(write.name);
+  if (const KnownFile* file = known->Find(write.name, path); file && file->Whole()) {
+    change.existed = true;
+    old_content = file->head;
+    info = file->status;
+  } else {
+    change.old = UniqueFd(file_ops::OpenStored(path, O_RDWR, &info));
+    change.existed = change.old.valid();
+    if (change.existed) {
+      file_ops::CheckStoredSize(info.st_size);
+      old_content = file_ops::ReadUpTo(change.old.get(), kMaxStoredFileSize + 1,
+                                       static_cast<size_t>(info.st_size));
+      file_ops::CheckStoredSize(static_cast<off_t>(old_content.size()));  // grown meanwhile
+    }
+  }
+  if (change.existed) {
     change.old_size = old_content.size();
     change.mode = info.st_mode & 07777;
     change.owner = info.st_uid;
@@ -60,9 +72,15 @@ std::optional<Change> Prepare(const Directory& directory, const FileRecord& writ
   Bytes content = old_content;
   if (content.size() < write.record.size()) content.resize(write.record.size());
   std::copy(write.record.begin(), write.record.end(), content.begin());
-  if (change.old.valid() && content == old_content) return std::nullopt;
+  if (change.existed && content == old_content) return std::nullopt;
   change.content = std::move(content);
   return change;
+}
+
+Bytes Padded(const Bytes& head, size_t size) {
+  Bytes data(head.begin(), head.begin() + static_cast<ptrdiff_t>(std::min(size, head.size())));
+  data.resize(size, 0);
+  return data;
 }
 
 }  // namespace
@@ -91,13 +109,19 @@ int DirectoryDescriptor::Get(const std::string& path) {
   return owned_.get();
 }
 
-// Only the record is read, however long the file.
+// Only the record is read, however long the file; a file read or written before and
+// unchanged since is not read again.
 Bytes PosixFileSystem::ReadRecord(const std::string& name, size_t size) {
   Directory directory(directory_, before_disk_call, &directory_descriptor_);
+  std::string path = directory.PathOf(name);
+  if (const KnownFile* file = known_.Find(name, path); file && file->Covers(size)) {
+    return Padded(file->head, size);
+  }
   struct stat info;
-  UniqueFd fd(file_ops::OpenStored(directory.PathOf(name), O_RDWR | O_CREAT, &info));
+  UniqueFd fd(file_ops::OpenStored(path, O_RDWR | O_CREAT, &info));
   file_ops::CheckStoredSize(info.st_size);
   Bytes data = file_ops::ReadUpTo(fd.get(), size, static_cast<size_t>(info.st_size));
+  known_.Remember(name, data, info);
   data.resize(size, 0);
   return data;
 }
@@ -111,11 +135,15 @@ void PosixFileSystem::WriteRecords(std::span<const FileRecord> writes, Durabilit
   std::vector<Change> changes;
   std::optional<mode_t> new_file_mode;
   for (const FileRecord& write : writes) {
-    if (std::optional<Change> change = Prepare(directory, write, &new_file_mode)) {
+    if (std::optional<Change> change = Prepare(directory, &known_, write, &new_file_mode)) {
       changes.push_back(std::move(*change));
     }
   }
+  for (const Change& change : changes) known_.Forget(change.name);
   file_ops::CommitChanges(directory, changes, durability, fail_before_commit);
+  for (Change& change : changes) {
+    if (change.written) known_.Remember(change.name, std::move(*change.content), *change.written);
+  }
 }
 
 void PosixFileSystem::RemoveFiles(std::span<const std::string> names) {
@@ -123,6 +151,7 @@ void PosixFileSystem::RemoveFiles(std::span<const std::string> names) {
   std::vector<Change> changes;
   for (const std::string& name : names) {
     CheckStored(name);
+    known_.Forget(name);
     struct stat info;
     if (::lstat(directory.PathOf(name).c_str(), &info) == 0) {
       Change removal;

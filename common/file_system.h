@@ -94,6 +94,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/known_files.h"
 #include "common/unique_fd.h"
 
 namespace kesta {
@@ -184,6 +185,7 @@ class PosixFileSystem : public FileSystem {
  private:
   std::string directory_;
   DirectoryDescriptor directory_descriptor_;
+  KnownFiles known_;  // what the program last read or wrote (known_files.h)
 };
 
 }  // namespace kesta

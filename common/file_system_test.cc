@@ -189,6 +189,93 @@ int InChild(const std::function<void()>& action) {
   return WEXITSTATUS(status) == 0 ? 0 : -1;
 }
 
+// A file read before and changed since by something else is read again: what the program
+// remembers of a file never stands in for a changed one.
+TEST(PosixFileSystemTest, ReadsSeeEveryChangeMadeMeanwhile) {
+  struct ChangeCase {
+    const char* name;
+    void (*change)(const WorkDir& dir);
+    Bytes read_after;
+    const char* error;
+  };
+  const ChangeCase kTestCases[] = {
+      {"rewritten in place, same size",
+       [](const WorkDir& dir) {
+         UniqueFd fd(::open(dir.PathOf("DISA.DAT").c_str(), O_WRONLY));
+         ASSERT_EQ(::pwrite(fd.get(), "\x09\x09", 2, 0), 2);
+       },
+       {9, 9, 3, 4},
+       ""},
+      {"replaced",
+       [](const WorkDir& dir) {
+         dir.Write("NEW", {5, 6, 7, 8});
+         ASSERT_EQ(::rename(dir.PathOf("NEW").c_str(), dir.PathOf("DISA.DAT").c_str()), 0);
+       },
+       {5, 6, 7, 8},
+       ""},
+      {"deleted",
+       [](const WorkDir& dir) { ::unlink(dir.PathOf("DISA.DAT").c_str()); },
+       {0, 0, 0, 0},
+       ""},
+      {"a symbolic link now",
+       [](const WorkDir& dir) {
+         dir.Write("OTHER", {1, 2, 3, 4});
+         ::unlink(dir.PathOf("DISA.DAT").c_str());
+         ASSERT_EQ(::symlink("OTHER", dir.PathOf("DISA.DAT").c_str()), 0);
+       },
+       {},
+       "Path/File access error"},
+  };
+  for (const ChangeCase& c : kTestCases) {
+    SCOPED_TRACE(c.name);
+    WorkDir dir;
+    dir.Write("DISA.DAT", {1, 2, 3, 4});
+    PosixFileSystem files(dir.path());
+    EXPECT_EQ(files.ReadRecord("DISA.DAT", 4), (Bytes{1, 2, 3, 4}));
+    EXPECT_EQ(files.ReadRecord("DISA.DAT", 4), (Bytes{1, 2, 3, 4}));
+    c.change(dir);
+    Bytes read;
+    EXPECT_EQ(ErrorOf([&] { read = files.ReadRecord("DISA.DAT", 4); }), c.error);
+    EXPECT_EQ(read, c.read_after);
+  }
+}
+
+// A file made read-only after the program read or saved it still refuses the next save,
+// even one that would not change it: "Permission denied", and nothing changes.
+TEST(PosixFileSystemTest, AFileWriteProtectedMeanwhileRefusesTheNextSave) {
+  for (bool saved_before : {false, true}) {
+    SCOPED_TRACE(saved_before ? "saved before" : "read before");
+    WorkDir dir;
+    dir.Write("OPNS.CTR", {1, 2});
+    dir.Write("DISA.DAT", {3, 4});
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+    int ended = InChild([&] {
+      // Root writes whatever the permission bits say: the save runs as nobody.
+      if (::geteuid() == 0) {
+        for (const char* name : {"OPNS.CTR", "DISA.DAT"}) {
+          if (::chown(dir.PathOf(name).c_str(), 65534, 65534) != 0) ::_exit(3);
+        }
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+      }
+      PosixFileSystem files(dir.path());
+      std::vector<FileRecord> same = {{"OPNS.CTR", {1, 2}}, {"DISA.DAT", {3, 4}}};
+      if (saved_before) {
+        std::vector<FileRecord> changed = {{"OPNS.CTR", {1, 2}}, {"DISA.DAT", {3, 5}}};
+        files.WriteRecords(changed, Durability::kUnsynced);
+        files.WriteRecords(same, Durability::kUnsynced);
+      } else {
+        files.ReadRecord("OPNS.CTR", 2);
+        files.ReadRecord("DISA.DAT", 2);
+      }
+      ::chmod(dir.PathOf("DISA.DAT").c_str(), 0444);
+      std::string error = ErrorOf([&] { files.WriteRecords(same, Durability::kUnsynced); });
+      ::_exit(error == "Permission denied" ? 0 : 4);
+    });
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(dir.Snapshot(), (Snapshot{{"OPNS.CTR", {1, 2}}, {"DISA.DAT", {3, 4}}}));
+  }
+}
+
 // A save of several files, with the directory it starts from.
 struct SetSave {
   const char* name;

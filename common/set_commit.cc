@@ -36,7 +36,7 @@ std::span<const uint8_t> RecordOf(const Change& change) {
 }
 
 // A save of one file: its new content goes to a temporary file, which is renamed over it.
-void ReplaceAlone(const Directory& directory, const Change& change, bool sync) {
+void ReplaceAlone(const Directory& directory, Change& change, bool sync) {
   if (!change.content) {
     directory.Delete(change.name);
     if (sync) directory.Sync();
@@ -58,13 +58,19 @@ void ReplaceAlone(const Directory& directory, const Change& change, bool sync) {
   directory.Rename(name, change.name);
   uncommitted.Commit();
   if (sync) directory.Sync();
+  struct stat status;
+  if (::fstatat(AT_FDCWD, directory.PathOf(change.name).c_str(), &status, AT_SYMLINK_NOFOLLOW) ==
+      0) {
+    change.written = status;
+  }
 }
 
 // Before step 1: room on the disk for an old file that grows, so that a full disk fails
 // the save while every file is as it was, not while the files are rewritten. A file
 // system that cannot reserve room (EOPNOTSUPP) is written without.
-void Reserve(const Directory& directory, const Change& change) {
-  if (!change.content || !change.old.valid() || change.record_size <= change.old_size) return;
+void Reserve(const Directory& directory, Change& change) {
+  if (!change.content || !change.existed || change.record_size <= change.old_size) return;
+  if (!change.old.valid()) change.old = UniqueFd(directory.CreateStored(change.name));
   directory.Announce("fallocate");
   if (::fallocate(change.old.get(), FALLOC_FL_KEEP_SIZE, 0,
                   static_cast<off_t>(change.record_size)) != 0 &&
@@ -108,12 +114,13 @@ bool Apply(const Directory& directory, Change& change, bool sync) {
     directory.Delete(change.name);
     return true;
   }
-  bool created = !change.old.valid();
   UniqueFd file = std::move(change.old);
-  if (created) file = UniqueFd(directory.CreateStored(change.name));
+  if (!file.valid()) file = UniqueFd(directory.CreateStored(change.name));
   directory.WriteFile(file.get(), RecordOf(change), sync);
+  struct stat status;
+  if (::fstat(file.get(), &status) == 0) change.written = status;
   if (!file.Close()) Fail(errno);
-  return created;
+  return !change.existed;
 }
 
 }  // namespace
@@ -128,7 +135,7 @@ void CommitChanges(const Directory& directory, std::vector<Change>& changes, Dur
     ReplaceAlone(directory, changes.front(), sync);
     return;
   }
-  for (const Change& change : changes) Reserve(directory, change);
+  for (Change& change : changes) Reserve(directory, change);
   WriteCommitRecord(directory, changes, sync, fail_before_commit);
   // From here on, a start after a crash finishes the save from its commit record.
   bool names_changed = false;

@@ -1,5 +1,6 @@
 #include "module/data/computation.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -141,8 +142,13 @@ float ExcessChange(const Situation& current, const Situation& proposed) {
 
 bool KeepsFiguresFinite(const AnalysisData& before, const AnalysisData& after) {
   if (SameEnteredValues(before, after)) return true;
-  std::vector<float> was = Figures(before);
   std::vector<float> is = Figures(after);
+  // Nearly every answer leaves every figure finite: the figures before are worked out only
+  // when one is not.
+  if (std::all_of(is.begin(), is.end(), [](float figure) { return std::isfinite(figure); })) {
+    return true;
+  }
+  std::vector<float> was = Figures(before);
   for (size_t i = 0; i < was.size(); ++i) {
     if (std::isfinite(was[i]) && !std::isfinite(is[i])) return false;
   }
