@@ -100,12 +100,17 @@ class RoundingReference {
   int failures_ = 0;
 };
 
+// The random values below are compared in full in the Release build. The sanitized build,
+// there to catch memory faults and undefined behaviour on the same paths, takes a quarter
+// of them: the slow reference is most of its test time.
+constexpr int kRandomShare = KESTA_SANITIZED ? 4 : 1;
+
 constexpr int kMaskDecimals = 2;   // what every mask of the programs has
 constexpr int kMostDecimals = 14;  // past the fast way's 12, so both ways are crossed
 
 TEST(RoundToDecimalsTest, MatchesTheExactReferenceOnRandomValues) {
   RoundingReference check;
-  for (int i = 0; i < 100000; ++i) {
+  for (int i = 0; i < 100000 / kRandomShare; ++i) {
     // Any bit pattern: every exponent, subnormals and both zeros included.
     float any = std::bit_cast<float>(check.Random());
     check.Compare(any, kMaskDecimals);
@@ -175,7 +180,7 @@ TEST(FormatWithMaskTest, MatchesTheReferenceForEveryMask) {
                                 "#,###.##############"};
   RoundingReference check;
   int failures = 0;
-  for (int i = 0; i < 5000; ++i) {
+  for (int i = 0; i < 5000 / kRandomShare; ++i) {
     float any = std::bit_cast<float>(check.Random());
     float amount = static_cast<float>((check.Random() / 4294967296.0 * 2 - 1) * 1e7);
     float tie = std::ldexp(static_cast<float>(check.Random() % (1u << 20) * 2 + 1), -3);
