@@ -11,7 +11,9 @@
 // is "Path/File access error" at once, and nothing is read, written or created, here or
 // where a link points. A load reads only the record. A save carries over what lies
 // beyond the record in the old file, and keeps its permission bits and, where the system
-// permits (fchown; a refusal is ignored), its owner and group.
+// permits (fchown; a refusal is ignored), its owner and group. A file that the program read
+// or wrote before, and that one look (fstatat) finds unchanged since, is neither opened
+// nor read again (known_files.h).
 //
 // A save replaces a set of files as a whole: after a kill, a crash or a power cut at any
 // instant, the next start of either program sees every file of the set all old or all
