@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <span>
 
 #include "common/commit_record.h"
@@ -35,17 +36,13 @@ std::span<const uint8_t> RecordOf(const Change& change) {
   return std::span<const uint8_t>(*change.content).first(change.record_size);
 }
 
-// A save of one file: its new content goes to a temporary file, which is renamed over it.
-void ReplaceAlone(const Directory& directory, Change& change, bool sync) {
-  if (!change.content) {
-    directory.Delete(change.name);
-    if (sync) directory.Sync();
-    return;
-  }
-  Uncommitted uncommitted(directory);
+// A new file beside `change`'s file, with its new content, permission bits and owner;
+// returns its name.
+std::string WriteTemporary(const Directory& directory, const Change& change, bool sync,
+                           Uncommitted* uncommitted) {
   std::string name = TemporaryTemplate(change.name);
   UniqueFd out(directory.CreateTemporary(&name));
-  uncommitted.Add(name);
+  uncommitted->Add(name);
   if (change.owner) {
     // Keeps the owner where the system permits; a user may not give a file away.
     directory.Announce("fchown");
@@ -55,14 +52,31 @@ void ReplaceAlone(const Directory& directory, Change& change, bool sync) {
   if (::fchmod(out.get(), change.mode) != 0) Fail(errno);
   directory.WriteFile(out.get(), *change.content, sync);
   if (!out.Close()) Fail(errno);
-  directory.Rename(name, change.name);
+  return name;
+}
+
+// The status of file `name` as it is now, for the program's memory of it.
+std::optional<struct stat> StatusOf(const Directory& directory, std::string_view name) {
+  struct stat status;
+  if (::fstatat(AT_FDCWD, directory.PathOf(name).c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+    return std::nullopt;
+  }
+  return status;
+}
+
+// A save of one file: its new content goes to a temporary file, which is renamed over it.
+void ReplaceAlone(const Directory& directory, Change& change, bool sync) {
+  if (!change.content) {
+    directory.Delete(change.name);
+    if (sync) directory.Sync();
+    return;
+  }
+  Uncommitted uncommitted(directory);
+  std::string temporary = WriteTemporary(directory, change, sync, &uncommitted);
+  directory.Rename(temporary, change.name);
   uncommitted.Commit();
   if (sync) directory.Sync();
-  struct stat status;
-  if (::fstatat(AT_FDCWD, directory.PathOf(change.name).c_str(), &status, AT_SYMLINK_NOFOLLOW) ==
-      0) {
-    change.written = status;
-  }
+  change.written = StatusOf(directory, change.name);
 }
 
 // Before step 1: room on the disk for an old file that grows, so that a full disk fails
@@ -79,19 +93,21 @@ void Reserve(const Directory& directory, Change& change) {
   }
 }
 
+// The commit record of `changes`: each file's new record, or its deletion.
+CommitRecord RecordFor(const std::vector<Change>& changes) {
+  CommitRecord record;
+  for (const Change& change : changes) {
+    std::optional<Bytes> bytes;
+    if (change.content) bytes.emplace(RecordOf(change).begin(), RecordOf(change).end());
+    record.push_back({change.name, std::move(bytes)});
+  }
+  return record;
+}
+
 // Step 1: once this returns, the save is committed.
 void WriteCommitRecord(const Directory& directory, const std::vector<Change>& changes, bool sync,
                        bool fail_before_commit) {
-  CommitRecord record;
-  for (const Change& change : changes) {
-    if (change.content) {
-      Bytes bytes(RecordOf(change).begin(), RecordOf(change).end());
-      record.push_back({change.name, std::move(bytes)});
-    } else {
-      record.push_back({change.name, std::nullopt});
-    }
-  }
-  std::string text = EncodeCommitRecord(record);
+  std::string text = EncodeCommitRecord(RecordFor(changes));
   Uncommitted uncommitted(directory);
   directory.Announce("create");
   UniqueFd out(::open(directory.PathOf(kCommitRecordFile).c_str(),
