@@ -91,7 +91,7 @@ void DeleteTemporaryFiles(const Directory& directory, const std::vector<std::str
 void RecoverCommit(const Directory& directory) {
   std::optional<Leftovers> before = ListLeftovers(directory);
   if (before && !before->commit_record && before->temporary_files.empty()) return;
-  SignalsHeld held;
+  EndingSignalsHeld held;
   // The files are rewritten in place, which a directory that takes no change permits: it
   // must take the deletion of the record before anything is written.
   directory.CheckWritable();

@@ -56,15 +56,6 @@ void CheckStoredSize(off_t size) {
   if (size > static_cast<off_t>(kMaxStoredFileSize)) throw FatalError("Path/File access error");
 }
 
-SignalsHeld::SignalsHeld() {
-  sigset_t ending;
-  sigemptyset(&ending);
-  for (int signal_number : {SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&ending, signal_number);
-  sigprocmask(SIG_BLOCK, &ending, &before_);
-}
-
-SignalsHeld::~SignalsHeld() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
-
 void Directory::Announce(std::string_view call) const {
   if (seam_) seam_(call);
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/file_system.h"
+#include "common/posix_calls.h"
 #include "common/unique_fd.h"
 
 namespace kesta::file_ops {
@@ -28,17 +29,11 @@ namespace kesta::file_ops {
 // the reading.
 Bytes ReadUpTo(int fd, size_t limit, size_t expected);
 
-// Holds back the signals that would end the program (SIGTERM, SIGHUP, SIGQUIT) while it
-// lives; one that arrived meanwhile takes effect when it ends.
-class SignalsHeld {
+// Holds back the signals that would end the program (SIGTERM, SIGHUP, SIGQUIT) while a
+// save or a recovery runs; one that arrived meanwhile takes effect when it is done.
+class EndingSignalsHeld : public SignalsHeld {
  public:
-  SignalsHeld();
-  ~SignalsHeld();
-  SignalsHeld(const SignalsHeld&) = delete;
-  SignalsHeld& operator=(const SignalsHeld&) = delete;
-
- private:
-  sigset_t before_;
+  EndingSignalsHeld() : SignalsHeld({SIGTERM, SIGHUP, SIGQUIT}) {}
 };
 
 // Opens stored file `path` with `flags` and returns its descriptor, with *info its

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "common/caret_form.h"
+#include "common/posix_calls.h"
 #include "common/posix_printer.h"
 
 namespace kesta {
@@ -40,27 +41,12 @@ void RestoreTerminal() {
 // The signals whose handlers set the terminal mode. Each handler holds back the others,
 // and the key wait holds them all back while it changes the mode, so that no handler
 // finds the mode half changed.
-sigset_t TerminalSignals() {
-  sigset_t signals;
-  sigemptyset(&signals);
-  for (int signal_number : {SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT}) {
-    sigaddset(&signals, signal_number);
-  }
-  return signals;
-}
+constexpr std::initializer_list<int> kTerminalSignals = {SIGTERM, SIGHUP, SIGQUIT, SIGTSTP,
+                                                         SIGCONT};
 
-class TerminalSignalsHeld {
+class TerminalSignalsHeld : public SignalsHeld {
  public:
-  TerminalSignalsHeld() {
-    sigset_t signals = TerminalSignals();
-    sigprocmask(SIG_BLOCK, &signals, &before_);
-  }
-  ~TerminalSignalsHeld() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
-  TerminalSignalsHeld(const TerminalSignalsHeld&) = delete;
-  TerminalSignalsHeld& operator=(const TerminalSignalsHeld&) = delete;
-
- private:
-  sigset_t before_;
+  TerminalSignalsHeld() : SignalsHeld(kTerminalSignals) {}
 };
 
 // Only the terminal's foreground process group may set its mode: from the background,
@@ -127,20 +113,6 @@ void InstallUnlessIgnored(int signal_number, const struct sigaction& action) {
     return;
   }
   sigaction(signal_number, &action, nullptr);
-}
-
-// Writes all of `data`.
-bool WriteAll(int fd, std::string_view data, int* error_number) {
-  while (!data.empty()) {
-    ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      *error_number = errno;
-      return false;
-    }
-    data.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
 }
 
 // Reads up to `size` bytes of standard input with one read(2), into `buffer`: kLine with
@@ -237,7 +209,7 @@ void InstallSignalHandlers() {
   action.sa_handler = OnBreak;
   action.sa_flags = 0;  // no SA_RESTART: a waiting read returns with EINTR
   sigaction(SIGINT, &action, nullptr);
-  action.sa_mask = TerminalSignals();
+  action.sa_mask = SignalSet(kTerminalSignals);
   action.sa_handler = OnTerminate;
   sigaction(SIGTERM, &action, nullptr);
   sigaction(SIGHUP, &action, nullptr);

@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/posix_calls.h"
 #include "common/unique_fd.h"
 
 extern char** environ;
@@ -34,26 +35,6 @@ constexpr std::string_view kPdfPrefix = "pdf:";
 constexpr milliseconds kLongestWait{1000};
 constexpr milliseconds kPollStep{10};
 
-// Writes all of `data`. When `break_pressed` tells that the break key was pressed (before
-// or during a write that waits, as for a printer that takes nothing more), the writing
-// ends with ETIMEDOUT; the program's next prompt then takes the break.
-bool WriteAll(int fd, std::string_view data, bool (*break_pressed)(), int* error_number) {
-  while (!data.empty()) {
-    if (break_pressed != nullptr && break_pressed()) {
-      *error_number = ETIMEDOUT;
-      return false;
-    }
-    ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      *error_number = errno;
-      return false;
-    }
-    data.remove_prefix(static_cast<size_t>(n));
-  }
-  return true;
-}
-
 bool BreakPressed(const PrinterSettings& settings) {
   return settings.break_pressed != nullptr && settings.break_pressed();
 }
@@ -65,7 +46,9 @@ std::string PrintToFile(const char* path, std::string_view job, const PrinterSet
   if (!fd.valid()) return kDeviceTimeout;
   ::fcntl(fd.get(), F_SETFL, O_APPEND);  // the one flag to keep; O_NONBLOCK goes
   int error_number = 0;
-  bool ok = WriteAll(fd.get(), job, settings.break_pressed, &error_number);
+  // The break key, pressed before or during a write that waits (a printer that takes
+  // nothing more), ends the writing with ETIMEDOUT; the next prompt then takes the break.
+  bool ok = WriteAll(fd.get(), job, &error_number, settings.break_pressed);
   if (!fd.Close() && ok) {
     ok = false;
     error_number = errno;
@@ -89,8 +72,7 @@ std::string PdfFilter() {
 UniqueFd JobFile(std::string_view job) {
   UniqueFd fd(::memfd_create("kesta-print-job", MFD_CLOEXEC));
   int ignored = 0;
-  if (!fd.valid() || !WriteAll(fd.get(), job, nullptr, &ignored) ||
-      ::lseek(fd.get(), 0, SEEK_SET) != 0) {
+  if (!fd.valid() || !WriteAll(fd.get(), job, &ignored) || ::lseek(fd.get(), 0, SEEK_SET) != 0) {
     return UniqueFd();
   }
   return fd;

@@ -145,7 +145,7 @@ void CommitChanges(const Directory& directory, std::vector<Change>& changes, Dur
                    bool fail_before_commit) {
   if (changes.empty()) return;
   bool sync = durability == Durability::kSynced;
-  SignalsHeld held;
+  EndingSignalsHeld held;
   if (changes.size() == 1) {
     // One rename or deletion replaces the set as a whole by itself.
     ReplaceAlone(directory, changes.front(), sync);
