@@ -22,14 +22,42 @@ void CheckStored(const std::string& name) {
   if (!IsStoredFile(name)) throw std::invalid_argument("not a stored file: " + name);
 }
 
-// Checks that `write`'s file opens for writing (a write-protected file stays protected)
-// and works out its new content: its record, then the old file's bytes beyond it, with the
-// old file's permission bits, owner and group; the old file stays open for the save. A
-// file the program knows unchanged (`known`) is neither opened nor read: it opened for
-// writing when the program last read or wrote it. Nothing when the file already holds
-// exactly that. A file that does not exist yet is not created here: a save that fails
-// must not leave it behind; it gets the bits a new file gets, which *new_file_mode holds
-// once asked for.
+// The old content of `change`'s file, with its status in *info: from the program's memory
+// when the file is known whole and unchanged (it opened for writing when the program last
+// read or wrote it), else opened for writing, which a write-protected file refuses, and
+// read; the file then stays open for the save. Sets change->existed.
+Bytes ReadOldFile(const Directory& directory, KnownFiles* known, Change* change,
+                  struct stat* info) {
+  std::string path = directory.PathOf(change->name);
+  if (const KnownFile* file = known->Find(change->name, path); file && file->Whole()) {
+    change->existed = true;
+    *info = file->status;
+    return file->head;
+  }
+  change->old = UniqueFd(file_ops::OpenStored(path, O_RDWR, info));
+  change->existed = change->old.valid();
+  if (!change->existed) return {};
+  file_ops::CheckStoredSize(info->st_size);
+  Bytes content = file_ops::ReadUpTo(change->old.get(), kMaxStoredFileSize + 1,
+                                     static_cast<size_t>(info->st_size));
+  file_ops::CheckStoredSize(static_cast<off_t>(content.size()));  // grown meanwhile
+  return content;
+}
+
+// The permission bits a new file gets, asked for once a save (*asked).
+mode_t NewFileMode(std::optional<mode_t>* asked) {
+  if (!*asked) {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    *asked = 0666 & ~mask;
+  }
+  return **asked;
+}
+
+// Checks `write`'s file and works out its change: its record, then the old file's bytes
+// beyond it, with the old file's permission bits, owner and group. Nothing when the file
+// already holds exactly that. A file that does not exist yet is not created here: a save
+// that fails must not leave it behind; it gets the bits a new file gets.
 std::optional<Change> Prepare(const Directory& directory, KnownFiles* known,
                               const FileRecord& write, std::optional<mode_t>* new_file_mode) {
   CheckStored(write.name);
@@ -39,35 +67,15 @@ std::optional<Change> Prepare(const Directory& directory, KnownFiles* known,
   Change change;
   change.name = write.name;
   change.record_size = write.record.size();
-  Bytes old_content;
   struct stat info;
-  std::string path = directory.PathOf(write.name);
-  if (const KnownFile* file = known->Find(write.name, path); file && file->Whole()) {
-    change.existed = true;
-    old_content = file->head;
-    info = file->status;
-  } else {
-    change.old = UniqueFd(file_ops::OpenStored(path, O_RDWR, &info));
-    change.existed = change.old.valid();
-    if (change.existed) {
-      file_ops::CheckStoredSize(info.st_size);
-      old_content = file_ops::ReadUpTo(change.old.get(), kMaxStoredFileSize + 1,
-                                       static_cast<size_t>(info.st_size));
-      file_ops::CheckStoredSize(static_cast<off_t>(old_content.size()));  // grown meanwhile
-    }
-  }
+  Bytes old_content = ReadOldFile(directory, known, &change, &info);
   if (change.existed) {
     change.old_size = old_content.size();
     change.mode = info.st_mode & 07777;
     change.owner = info.st_uid;
     change.group = info.st_gid;
   } else {
-    if (!*new_file_mode) {
-      mode_t mask = ::umask(0);
-      ::umask(mask);
-      *new_file_mode = 0666 & ~mask;
-    }
-    change.mode = **new_file_mode;
+    change.mode = NewFileMode(new_file_mode);
   }
   Bytes content = old_content;
   if (content.size() < write.record.size()) content.resize(write.record.size());
@@ -77,6 +85,7 @@ std::optional<Change> Prepare(const Directory& directory, KnownFiles* known,
   return change;
 }
 
+// The first `size` bytes of `head`; past its end, zeros.
 Bytes Padded(const Bytes& head, size_t size) {
   Bytes data(head.begin(), head.begin() + static_cast<ptrdiff_t>(std::min(size, head.size())));
   data.resize(size, 0);
@@ -122,8 +131,7 @@ Bytes PosixFileSystem::ReadRecord(const std::string& name, size_t size) {
   file_ops::CheckStoredSize(info.st_size);
   Bytes data = file_ops::ReadUpTo(fd.get(), size, static_cast<size_t>(info.st_size));
   known_.Remember(name, data, info);
-  data.resize(size, 0);
-  return data;
+  return Padded(data, size);
 }
 
 // Every target is checked before anything is written: a failure there changes no file.
