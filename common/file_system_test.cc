@@ -330,18 +330,36 @@ void Prepare(const WorkDir& dir, const Snapshot& files) {
   for (const auto& [name, content] : files) dir.Write(name, content);
 }
 
-// Runs `action` on the directory in a child killed just before its disk call number
-// `kill_at`; returns whether it was killed there (false: it ended first).
+// Runs `action` on the directory in a child that raises `signal_number` just before its
+// disk call number `at`; returns how the child ended (InChild): by the signal, 0 when it
+// ended before that call, -1 when it went on past the signal.
+int SignalledAt(const WorkDir& dir, int signal_number, int at,
+                const std::function<void(PosixFileSystem&)>& action) {
+  return InChild([&] {
+    PosixFileSystem files(dir.path());
+    int calls = 0;
+    files.before_disk_call = [&](std::string_view) {
+      if (calls++ == at) ::raise(signal_number);
+    };
+    action(files);
+    if (calls > at) ::_exit(4);  // the signal was lost
+  });
+}
+
+// Whether the child running `action` was killed just before its disk call `kill_at`
+// (false: it ended first).
 bool KilledAt(const WorkDir& dir, int kill_at,
               const std::function<void(PosixFileSystem&)>& action) {
-  return InChild([&] {
-           PosixFileSystem files(dir.path());
-           int calls = 0;
-           files.before_disk_call = [&](std::string_view) {
-             if (calls++ == kill_at) ::raise(SIGKILL);
-           };
-           action(files);
-         }) == SIGKILL;
+  return SignalledAt(dir, SIGKILL, kill_at, action) == SIGKILL;
+}
+
+// The directory as the whole save of `c` leaves it.
+Snapshot AllNew(const SetSave& c) {
+  WorkDir finished;
+  Prepare(finished, c.old_files);
+  PosixFileSystem files(finished.path());
+  c.save(files);
+  return finished.Snapshot();
 }
 
 void Recover(const WorkDir& dir) { PosixFileSystem(dir.path()).RecoverInterruptedCommit(); }
@@ -352,11 +370,7 @@ void Recover(const WorkDir& dir) { PosixFileSystem(dir.path()).RecoverInterrupte
 TEST(SetCommitTest, KilledAtEveryStepTheNextStartSeesAllOldOrAllNew) {
   for (const SetSave& c : SetSaves()) {
     SCOPED_TRACE(c.name);
-    WorkDir finished;
-    Prepare(finished, c.old_files);
-    PosixFileSystem all_new_files(finished.path());
-    c.save(all_new_files);
-    const Snapshot all_new = finished.Snapshot();
+    const Snapshot all_new = AllNew(c);
     int old_outcomes = 0;
     int new_outcomes = 0;
     for (int kill_at = 0;; ++kill_at) {
@@ -391,25 +405,14 @@ TEST(SetCommitTest, KilledAtEveryStepTheNextStartSeesAllOldOrAllNew) {
 TEST(SetCommitTest, TerminationWaitsForTheSaveToFinish) {
   for (const SetSave& c : SetSaves()) {
     SCOPED_TRACE(c.name);
-    WorkDir finished;
-    Prepare(finished, c.old_files);
-    PosixFileSystem all_new_files(finished.path());
-    c.save(all_new_files);
+    const Snapshot all_new = AllNew(c);
     for (int signal_at = 0;; ++signal_at) {
       WorkDir dir;
       Prepare(dir, c.old_files);
-      int ended_by = InChild([&] {
-        PosixFileSystem files(dir.path());
-        int calls = 0;
-        files.before_disk_call = [&](std::string_view) {
-          if (calls++ == signal_at) ::raise(SIGTERM);
-        };
-        c.save(files);
-        ::_exit(calls > signal_at ? 4 : 0);  // the signal was lost
-      });
+      int ended_by = SignalledAt(dir, SIGTERM, signal_at, c.save);
       if (ended_by == 0) break;
       ASSERT_EQ(ended_by, SIGTERM) << "signal at disk call " << signal_at;
-      EXPECT_EQ(dir.Snapshot(), finished.Snapshot()) << "signal at disk call " << signal_at;
+      EXPECT_EQ(dir.Snapshot(), all_new) << "signal at disk call " << signal_at;
     }
   }
 }

@@ -13,6 +13,7 @@
 namespace kesta::main_program::testing {
 namespace {
 
+using e2e::kModuleOptionsPrompt;
 using e2e::RunResult;
 using e2e::WorkDir;
 
@@ -20,8 +21,6 @@ const std::string kLoadingScreen =
     "\n\n\n------- LOADING INCOME PROTECTION PLANNING MODULE, WAIT FOR NEW SCREEN -------\n";
 const std::string kReturningScreen =
     "\n\n\n-----  RETURNING TO MAIN MENU, WAIT FOR NEW SCREEN  -----\n";
-constexpr char kModuleOptionsPrompt[] =
-    "TYPE OPTION # DESIRED & PRESS RETURN (Just Press Return to Print Report):.. ";
 constexpr char kModulePresentationPrompt[] =
     ">>>>> Press Return to continue with AUTOMATIC PRESENTATION:..... ";
 

@@ -69,16 +69,7 @@ std::map<std::string, Bytes> WorkDir::Snapshot() const {
 }
 
 std::vector<std::string> PrinterLines(const Bytes& content) {
-  std::string text(content.begin(), content.end());
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find("\r\n", start);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + 2;
-  }
-  return lines;
+  return SplitAt(std::string(content.begin(), content.end()), "\r\n");
 }
 
 namespace {

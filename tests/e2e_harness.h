@@ -10,6 +10,11 @@
 
 namespace kesta::e2e {
 
+// The prompts that end-to-end tests wait for: the main menu's and the module menu's.
+inline constexpr char kMainMenuPrompt[] = "Type Number of Option Desired, Then Press Return:  ";
+inline constexpr char kModuleOptionsPrompt[] =
+    "TYPE OPTION # DESIRED & PRESS RETURN (Just Press Return to Print Report):.. ";
+
 // Paths of the programs of the tree under test (handed over by CMake).
 std::string MainProgram();    // TAVORIN
 std::string ModuleProgram();  // TAVORINM

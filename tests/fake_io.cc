@@ -19,13 +19,7 @@ ReadStatus FakeIo::ReadLine(std::string* line) {
 std::string FakeIo::Print(std::string_view job) {
   ++print_jobs_;
   if (!print_error_.empty()) return print_error_;
-  size_t start = 0;
-  while (start < job.size()) {
-    size_t end = job.find("\r\n", start);
-    if (end == std::string_view::npos) end = job.size();
-    printed_.emplace_back(job.substr(start, end - start));
-    start = end + 2;
-  }
+  for (std::string& line : SplitAt(job, "\r\n")) printed_.push_back(std::move(line));
   return "";
 }
 
@@ -54,16 +48,18 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   return text;
 }
 
-std::vector<std::string> SplitLines(const std::string& screen) {
-  std::vector<std::string> lines;
+std::vector<std::string> SplitAt(std::string_view text, std::string_view separator) {
+  std::vector<std::string> pieces;
   size_t start = 0;
-  while (start < screen.size()) {
-    size_t end = screen.find('\n', start);
-    if (end == std::string::npos) end = screen.size();
-    lines.push_back(screen.substr(start, end - start));
-    start = end + 1;
+  while (start < text.size()) {
+    size_t end = text.find(separator, start);
+    if (end == std::string_view::npos) end = text.size();
+    pieces.emplace_back(text.substr(start, end - start));
+    start = end + separator.size();
   }
-  return lines;
+  return pieces;
 }
+
+std::vector<std::string> SplitLines(const std::string& screen) { return SplitAt(screen, "\n"); }
 
 }  // namespace kesta

@@ -54,6 +54,10 @@ class FakeIo : public Io {
 // Splits text at form feeds, dropping what stands before the first one.
 std::vector<std::string> SplitScreens(const std::string& output);
 
+// The pieces of `text` between `separator`s: a last piece without one counts too, an
+// empty end does not.
+std::vector<std::string> SplitAt(std::string_view text, std::string_view separator);
+
 // Splits a screen into its lines (a last line without '\n' counts too).
 std::vector<std::string> SplitLines(const std::string& screen);
 

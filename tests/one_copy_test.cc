@@ -25,16 +25,14 @@
 namespace kesta::faults {
 namespace {
 
+using e2e::kMainMenuPrompt;
+using e2e::kModuleOptionsPrompt;
 using e2e::RunOptions;
 using e2e::RunResult;
 using e2e::WorkDir;
 using module::AnalysisData;
 using module::FileSet;
 using pty::Terminal;
-
-constexpr char kMainMenuPrompt[] = "Type Number of Option Desired, Then Press Return:  ";
-constexpr char kOptionsPrompt[] =
-    "TYPE OPTION # DESIRED & PRESS RETURN (Just Press Return to Print Report):.. ";
 
 // A regular session in current versus proposed mode with a saved analysis: the main
 // program opens at its menu.
@@ -104,13 +102,13 @@ TEST(OneCopyTest, SecondCopyRefusesAtOnceAndTouchesNothing) {
       {"main program at its menu", false, {{kMainMenuPrompt, ""}}, {{"", "5\r"}}},
       {"module started by the main program",
        false,
-       {{kMainMenuPrompt, "2\r"}, {kOptionsPrompt, ""}},
+       {{kMainMenuPrompt, "2\r"}, {kModuleOptionsPrompt, ""}},
        {kLeaveModule, kExitMain}},
       {"main program after the module handed back",
        false,
-       {{kMainMenuPrompt, "2\r"}, {kOptionsPrompt, "3\r"}, {kMainMenuPrompt, ""}},
+       {{kMainMenuPrompt, "2\r"}, {kModuleOptionsPrompt, "3\r"}, {kMainMenuPrompt, ""}},
        {{"", "5\r"}}},
-      {"module started alone", true, {{kOptionsPrompt, ""}}, {kLeaveModule, kExitMain}},
+      {"module started alone", true, {{kModuleOptionsPrompt, ""}}, {kLeaveModule, kExitMain}},
   };
   for (const RunningCase& c : kTestCases) {
     SCOPED_TRACE(c.name);

@@ -26,6 +26,7 @@
 namespace kesta::faults {
 namespace {
 
+using e2e::kMainMenuPrompt;
 using e2e::RunOptions;
 using e2e::RunResult;
 using e2e::SessionRecord;
@@ -33,7 +34,6 @@ using e2e::WorkDir;
 using module::AnalysisData;
 using module::FileSet;
 
-constexpr char kMainMenuPrompt[] = "Type Number of Option Desired, Then Press Return:  ";
 constexpr char kGettingData[] = "\n\n\nGETTING DATA FROM DATA FILES - WAIT FOR NEW SCREEN\n";
 constexpr char kSavingData[] = "\n\n\nSAVING DATA TO DATA FILES - WAIT FOR NEW SCREEN\n";
 

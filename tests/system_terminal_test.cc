@@ -25,15 +25,14 @@
 namespace kesta::faults {
 namespace {
 
+using e2e::kMainMenuPrompt;
+using e2e::kModuleOptionsPrompt;
 using e2e::SessionRecord;
 using e2e::WorkDir;
 using module::AnalysisData;
 using module::FileSet;
 using pty::Terminal;
 
-constexpr char kMainMenuPrompt[] = "Type Number of Option Desired, Then Press Return:  ";
-constexpr char kOptionsPrompt[] =
-    "TYPE OPTION # DESIRED & PRESS RETURN (Just Press Return to Print Report):.. ";
 constexpr char kHitAnyKey[] = "Hit any key to return to system";
 
 // Waits for `prompt`, then types `keys`.
@@ -102,12 +101,12 @@ TEST(TerminalBreakTest, BreakAtAPromptStoresNothingAndRestoresTheTerminal) {
       {"module, proposed J2 changed",
        true,
        SessionRecord(kRegularMode, kCurrentVersusProposedMode),
-       {{kOptionsPrompt, "2\r"},
+       {{kModuleOptionsPrompt, "2\r"},
         {"TO EDIT: ", "J2\r"},
         {"*SAME:...... $  ", "1800\r"},
         {"TO EDIT: ", "2\r"}},
        "      PERSONAL INSURANCE AMOUNT:.......  $   500.00  $ 1,800.00  $ 1,300.00",
-       kOptionsPrompt},
+       kModuleOptionsPrompt},
   };
   for (const BreakCase& c : kTestCases) {
     SCOPED_TRACE(c.name);
@@ -157,7 +156,7 @@ TEST(TerminalBreakTest, BreakDuringTheKeyWaitKeepsTheStatusOfTheCause) {
       std::filesystem::copy_file(e2e::ModuleProgram(), program);
     }
     Terminal terminal(program, In(dir));
-    ASSERT_TRUE(terminal.WaitFor(kOptionsPrompt)) << terminal.output();
+    ASSERT_TRUE(terminal.WaitFor(kModuleOptionsPrompt)) << terminal.output();
     const LineMode first_mode = LineModeOf(terminal);
     if (c.fatal) {
       terminal.Type("3\r");
@@ -185,7 +184,7 @@ TEST(TerminalBreakTest, CursorKeyAtTheKeyWaitLeavesNothingForTheShell) {
   // The shell reads the line that follows the program's end.
   options.args = {"-c", alone + "; read -r rest; echo \"left for the shell: [$rest]\""};
   Terminal terminal("/bin/sh", options);
-  ASSERT_TRUE(Answer(terminal, kOptionsPrompt, "3\r"));
+  ASSERT_TRUE(Answer(terminal, kModuleOptionsPrompt, "3\r"));
   ASSERT_TRUE(terminal.WaitFor(kHitAnyKey)) << terminal.Screen();
   ASSERT_TRUE(terminal.WaitForCanonical(false));
   terminal.Type("\x1b[A");
@@ -220,7 +219,7 @@ TEST(TerminalScreenTest, ModuleScreenFitsTheTerminal) {
     StoreRecord(dir, c.record);
     StoreData(dir, FileSet::kSaved, SavedData());
     Terminal terminal(e2e::ModuleProgram(), In(dir));
-    ASSERT_TRUE(terminal.WaitFor(kOptionsPrompt)) << terminal.output();
+    ASSERT_TRUE(terminal.WaitFor(kModuleOptionsPrompt)) << terminal.output();
     std::vector<std::string> rows;
     std::string screen = terminal.Screen();
     for (size_t start = 0, end; (end = screen.find('\n', start)) != std::string::npos;
@@ -259,11 +258,11 @@ class TerminalPrinterTest : public ::testing::Test {
   // Starts the module with `printer`, changes the proposed J2 and asks for the
   // illustration.
   void PrintIllustration(Terminal& terminal) {
-    ASSERT_TRUE(Answer(terminal, kOptionsPrompt, "2\r"));
+    ASSERT_TRUE(Answer(terminal, kModuleOptionsPrompt, "2\r"));
     ASSERT_TRUE(Answer(terminal, "TO EDIT: ", "J2\r"));
     ASSERT_TRUE(Answer(terminal, "*SAME:...... $  ", "1800\r"));
     ASSERT_TRUE(Answer(terminal, "TO EDIT: ", "2\r"));
-    ASSERT_TRUE(Answer(terminal, kOptionsPrompt, "\r"));
+    ASSERT_TRUE(Answer(terminal, kModuleOptionsPrompt, "\r"));
     ASSERT_TRUE(Answer(terminal, "Press Return to PRINT ILLUSTRATION - ", "\r"));
   }
   pty::TerminalOptions WithPrinter(const std::string& printer) {
@@ -289,7 +288,7 @@ TEST_F(TerminalPrinterTest, PrintingMessageShowsWhileThePrinterWorks) {
   ASSERT_FALSE(fds_.empty()) << "the print command never started";
   ::close(fds_.back());
   fds_.pop_back();
-  ASSERT_TRUE(Answer(terminal, kOptionsPrompt, "5\r"));
+  ASSERT_TRUE(Answer(terminal, kModuleOptionsPrompt, "5\r"));
   ASSERT_TRUE(Answer(terminal, kMainMenuPrompt, "5\r"));
   EXPECT_EQ(terminal.WaitForExit(), 0);
   EXPECT_EQ(e2e::PrinterLines(dir_.Read("PAGE")).size(), 66u);
@@ -334,7 +333,7 @@ TEST_F(TerminalPrinterTest, PrintCommandMayAskOnTheTerminal) {
                   "; printf 'Copies? ' > /dev/tty; read n < /dev/tty; test \"$n\" = 2"));
   PrintIllustration(terminal);
   ASSERT_TRUE(Answer(terminal, "Copies? ", "2\r"));
-  ASSERT_TRUE(Answer(terminal, kOptionsPrompt, "5\r")) << "the print failed";
+  ASSERT_TRUE(Answer(terminal, kModuleOptionsPrompt, "5\r")) << "the print failed";
   ASSERT_TRUE(Answer(terminal, kMainMenuPrompt, "5\r"));
   EXPECT_EQ(terminal.WaitForExit(), 0);
   EXPECT_EQ(e2e::PrinterLines(dir_.Read("PAGE")).size(), 66u);
@@ -378,7 +377,7 @@ TEST(TerminalSessionTest, WholeRegularSessionAtTheKeyboard) {
   const std::pair<const char*, const char*> kSession[] = {
       {"Just Press Return for REGULAR Program:....  ", "\r"},
       {kMainMenuPrompt, "2\r"},
-      {kOptionsPrompt, "1\r"},
+      {kModuleOptionsPrompt, "1\r"},
       {"NEW CURRENT RATE or Press Return for SAME:....... % ", "9\r"},
       {"NEW CURRENT BRACKET or Press Return for SAME:.... % ", "30\r"},
       {kConfirm, "\r"},
@@ -398,9 +397,9 @@ TEST(TerminalSessionTest, WholeRegularSessionAtTheKeyboard) {
       {kCurrentAmount, "60000\r"},  // J9
       {kCurrentAmount, "\r"},       // J10
       {kConfirm, "\r"},
-      {kOptionsPrompt, "\r"},
+      {kModuleOptionsPrompt, "\r"},
       {"Press Return to PRINT ILLUSTRATION - ", "\r"},
-      {kOptionsPrompt, "5\r"},
+      {kModuleOptionsPrompt, "5\r"},
       {kMainMenuPrompt, "5\r"},
   };
   for (const auto& [prompt, keys] : kSession) {

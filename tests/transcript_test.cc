@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/e2e_harness.h"
+#include "tests/fake_io.h"
 
 namespace kesta::e2e {
 namespace {
@@ -32,18 +33,6 @@ std::string ReadText(const fs::path& path) {
 void WriteText(const fs::path& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << text;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
 }
 
 // The line of `text` around `offset`, with bytes other than printable ASCII as \xNN.
@@ -105,7 +94,7 @@ class TranscriptTest : public ::testing::TestWithParam<const char*> {
   // all it left behind with the recording.
   void CheckSession(bool through_pipe) {
     fs::path folder = fs::path(KESTA_TRANSCRIPTS) / GetParam();
-    std::vector<std::string> answers = Lines(ReadText(folder / "answers.txt"));
+    std::vector<std::string> answers = SplitLines(ReadText(folder / "answers.txt"));
     ASSERT_FALSE(answers.empty()) << folder;
     WorkDir dir;
     RunOptions options;
