@@ -99,6 +99,7 @@ struct Change {
   bool existed = false;
   UniqueFd old;  // may be closed even when the file existed: it is opened when needed
   size_t old_size = 0;
+  Bytes old_record;  // the old file's first record_size bytes (or fewer, when shorter)
   mode_t mode = 0;
   std::optional<uid_t> owner;
   std::optional<gid_t> group;

@@ -71,6 +71,9 @@ std::optional<Change> Prepare(const Directory& directory, KnownFiles* known,
   Bytes old_content = ReadOldFile(directory, known, &change, &info);
   if (change.existed) {
     change.old_size = old_content.size();
+    change.old_record.assign(old_content.begin(),
+                             old_content.begin() + static_cast<ptrdiff_t>(std::min(
+                                                       old_content.size(), write.record.size())));
     change.mode = info.st_mode & 07777;
     change.owner = info.st_uid;
     change.group = info.st_gid;

@@ -17,11 +17,17 @@
 //
 // A save replaces a set of files as a whole: after a kill, a crash or a power cut at any
 // instant, the next start of either program sees every file of the set all old or all
-// new. A save that changes one file writes a temporary file, named ".OPNS.CTR.x8Fq2Z",
-// with the old file's permission bits, owner and group, and renames it over the file
-// (synced: fsync of the temporary file, then of the directory). A save that changes
-// several files (the saved data files with the control record, the hand-over files with
-// the control record, the deletion of the data files) is committed in three steps:
+// new. A save that changes one file, over an old file that holds at least its record's
+// bytes, writes the record over the old one in place (synced: fsync of the file). Every
+// record lies within the first 512 bytes of its file, a sector, which a disk writes whole
+// or not at all even at a power cut (the guarantee that databases rely on for their
+// control files); the write changes neither the file's size nor its blocks. A write or
+// sync that fails puts the old record back. A save of one file that is missing or shorter
+// writes a temporary file, named ".OPNS.CTR.x8Fq2Z", with the old file's permission bits,
+// owner and group, and renames it over the file (synced: fsync of the temporary file,
+// then of the directory). A save that changes several files (the saved data files with
+// the control record, the hand-over files with the control record, the deletion of the
+// data files) is committed in three steps:
 //
 //   1. The commit record .KESTA.CMT is written: one line per file with its new record
 //      (in hexadecimal) or per file to delete, then a last line "END". A synced save
@@ -43,7 +49,8 @@
 //   in step 3: the commit record, every file rewritten. Making it again changes nothing
 //     and deletes the record: all new. (The deletion is not synced: a power cut may bring
 //     the record back, with the same result.)
-// A save of one file cut short leaves its temporary file, which the next start deletes.
+// A save of one file cut short leaves the old record or the new one, or its temporary
+// file, which the next start deletes.
 // Recovery first lists the directory once (through the directory lock's descriptor): when
 // that shows neither a commit record nor a temporary file of ours, as after every save
 // that ended, it is done. It accepts only a commit record that names the nine stored
@@ -77,15 +84,16 @@
 // writing and the directory still checked for writing, so a write-protected file or
 // directory gives "Permission denied" as before.
 //
-// fsync calls of the regular session of bench/run: 13. (Before saves were committed as
+// fsync calls of the regular session of bench/run: 11. (Before saves were committed as
 // sets: 20, that is 5 control record writes x 2, the hand-over files 4 + 1, the saved
 // files 4 + 1.) Now:
-//   2 + 2  the main program's two control record writes before the module
-//            (temporary file, directory)
+//   2 + 1  the main program's two control record writes before the module: the first
+//            over the empty file of a new directory (temporary file, directory), the
+//            second in place (the file)
 //   0      the visit to the questionnaire unit: control record and hand-over files
 //   7      option 5: the saved data files and the control record, in one commit
 //            (the commit record, the directory, the five files)
-//   2      the main program's control record write after the module
+//   1      the main program's control record write after the module, in place
 // A synced commit of N files needs N + 2 fsyncs, or N + 3 when it creates or deletes a
 // file: the record must be on disk before any file is touched, and every file (and new
 // name) before the record may go.

@@ -115,7 +115,9 @@ TEST(PosixFileSystemTest, InterruptedSetSaveChangesNothing) {
 }
 
 // A file that already holds its new content is left alone: a save of nothing new
-// touches the disk not at all, and one changed file needs no commit record.
+// touches the disk not at all, and one changed file needs no commit record: its record
+// goes over the old one when the old file holds as many bytes, else a new file is
+// renamed over it.
 TEST(PosixFileSystemTest, UnchangedFilesAreNotWrittenAgain) {
   WorkDir dir;
   dir.Write("DISA.DAT", {1, 2, 3, 4});
@@ -128,8 +130,31 @@ TEST(PosixFileSystemTest, UnchangedFilesAreNotWrittenAgain) {
   EXPECT_EQ(calls, std::vector<std::string>{});
   std::vector<FileRecord> one_new = {{"DISA.DAT", {1, 2}}, {"DISB.DAT", {5, 7}}};
   files.WriteRecords(one_new, Durability::kUnsynced);
-  EXPECT_EQ(calls, (std::vector<std::string>{"create", "fchown", "fchmod", "write", "rename"}));
+  EXPECT_EQ(calls, std::vector<std::string>{"write"});
   EXPECT_EQ(dir.Snapshot(), (Snapshot{{"DISA.DAT", {1, 2, 3, 4}}, {"DISB.DAT", {5, 7}}}));
+  calls.clear();
+  std::vector<FileRecord> longer = {{"DISB.DAT", {5, 7, 9}}};
+  files.WriteRecords(longer, Durability::kUnsynced);
+  EXPECT_EQ(calls, (std::vector<std::string>{"create", "fchown", "fchmod", "write", "rename"}));
+  EXPECT_EQ(dir.Read("DISB.DAT"), (Bytes{5, 7, 9}));
+}
+
+// A save of one file in place whose write or sync fails puts the old record back: the
+// file is as it was, tail and all.
+TEST(PosixFileSystemTest, AFailedSaveInPlaceLeavesTheOldRecord) {
+  for (const char* failing : {"write", "fsync"}) {
+    SCOPED_TRACE(failing);
+    WorkDir dir;
+    const Bytes old_file = {1, 2, 3, 4, 5, 6};
+    dir.Write("OPNS.CTR", old_file);
+    PosixFileSystem files(dir.path());
+    files.before_disk_call = [&](std::string_view call) {
+      if (call == failing) throw FatalError("Disk not ready");
+    };
+    std::vector<FileRecord> writes = {{"OPNS.CTR", {9, 9, 9}}};
+    EXPECT_EQ(ErrorOf([&] { files.WriteRecords(writes, Durability::kSynced); }), "Disk not ready");
+    EXPECT_EQ(dir.Read("OPNS.CTR"), old_file);
+  }
 }
 
 TEST(PosixFileSystemTest, RemoveSkipsMissingFiles) {
@@ -276,7 +301,7 @@ TEST(PosixFileSystemTest, AFileWriteProtectedMeanwhileRefusesTheNextSave) {
   }
 }
 
-// A save of several files, with the directory it starts from.
+// A save, of several files or of one, with the directory it starts from.
 struct SetSave {
   const char* name;
   Snapshot old_files;
@@ -317,6 +342,17 @@ std::vector<SetSave> SetSaves() {
                                            {"DISI.DAT", Bytes(44, 0xF4)},
                                            {"OPNS.CTR", Bytes(27, 0x03)}};
          files.WriteRecords(writes, Durability::kUnsynced);
+       }},
+      {"control record alone, over a record as long", saved,
+       [](PosixFileSystem& files) {
+         std::vector<FileRecord> writes = {{"OPNS.CTR", Bytes(27, 0x04)}};
+         files.WriteRecords(writes, Durability::kSynced);
+       }},
+      {"control record alone, over a shorter file",
+       {{"OPNS.CTR", {}}},
+       [](PosixFileSystem& files) {
+         std::vector<FileRecord> writes = {{"OPNS.CTR", Bytes(27, 0x05)}};
+         files.WriteRecords(writes, Durability::kSynced);
        }},
       {"deletion of the data files", saved,
        [](PosixFileSystem& files) {
@@ -378,7 +414,7 @@ TEST(SetCommitTest, KilledAtEveryStepTheNextStartSeesAllOldOrAllNew) {
       WorkDir dir;
       Prepare(dir, c.old_files);
       if (!KilledAt(dir, kill_at, c.save)) {
-        EXPECT_GT(kill_at, 4);
+        EXPECT_GT(kill_at, 1);  // every save writes, then syncs or renames
         break;
       }
       bool committed = dir.Exists(kCommitRecordFile);

@@ -64,11 +64,46 @@ std::optional<struct stat> StatusOf(const Directory& directory, std::string_view
   return status;
 }
 
-// A save of one file: its new content goes to a temporary file, which is renamed over it.
+// A disk writes a sector whole or not at all, even at a power cut (the smallest sector:
+// 512 bytes). Every record lies within the first sector of its file.
+constexpr size_t kSectorSize = 512;
+static_assert(kMaxCommittedRecordSize <= kSectorSize);
+
+// Whether a save of `change` alone may write its record over the old one: it may when the
+// old file holds at least the whole record, so that the write changes bytes of one sector
+// and neither the file's size nor its blocks.
+bool RewritesInPlace(const Change& change) {
+  return change.content && change.existed && change.old_size >= change.record_size;
+}
+
+// A save of one file in place: its new record over its first bytes. A write or sync that
+// fails puts the old record back, so that the failed save leaves the file as it was.
+void RewriteInPlace(const Directory& directory, Change& change, bool sync) {
+  UniqueFd file = std::move(change.old);
+  if (!file.valid()) file = UniqueFd(directory.CreateStored(change.name));
+  try {
+    directory.WriteFile(file.get(), RecordOf(change), sync);
+  } catch (...) {
+    if (::pwrite(file.get(), change.old_record.data(), change.old_record.size(), 0) >= 0) {
+      ::fsync(file.get());
+    }
+    throw;
+  }
+  struct stat status;
+  if (::fstat(file.get(), &status) == 0) change.written = status;
+  if (!file.Close()) Fail(errno);
+}
+
+// A save of one file: its new record over the old one (RewritesInPlace), else its new
+// content to a temporary file, which is renamed over it.
 void ReplaceAlone(const Directory& directory, Change& change, bool sync) {
   if (!change.content) {
     directory.Delete(change.name);
     if (sync) directory.Sync();
+    return;
+  }
+  if (RewritesInPlace(change)) {
+    RewriteInPlace(directory, change, sync);
     return;
   }
   Uncommitted uncommitted(directory);
@@ -147,7 +182,7 @@ void CommitChanges(const Directory& directory, std::vector<Change>& changes, Dur
   bool sync = durability == Durability::kSynced;
   EndingSignalsHeld held;
   if (changes.size() == 1) {
-    // One rename or deletion replaces the set as a whole by itself.
+    // One write within a sector, one rename or one deletion replaces the set as a whole.
     ReplaceAlone(directory, changes.front(), sync);
     return;
   }
