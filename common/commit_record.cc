@@ -97,9 +97,11 @@ std::string EncodeCommitRecord(const CommitRecord& record) {
       text.append(kDelete).append(step.target);
     } else {
       text.append(kWrite).append(step.target).append(" ");
+      size_t at = text.size();
+      text.resize(at + 2 * step.record->size());
       for (uint8_t byte : *step.record) {
-        text.push_back(kHexDigits[byte >> 4]);
-        text.push_back(kHexDigits[byte & 0xF]);
+        text[at++] = kHexDigits[byte >> 4];
+        text[at++] = kHexDigits[byte & 0xF];
       }
     }
     text.append("\n");

@@ -89,9 +89,12 @@ std::optional<ScaledDigits> RoundScaled(float value, int decimals) {
       std::fabs(static_cast<double>(value)) * static_cast<double>(kPowersOfTen[decimals]);
   // Below 10^19 the rounded value, one more at most, still fits in 64 bits.
   if (!(scaled < 1e19)) return std::nullopt;
-  double whole_units = std::floor(scaled);
-  // Both are exact: the fraction of a double, and its comparison with one half.
-  uint64_t units = static_cast<uint64_t>(whole_units) + (scaled - whole_units >= 0.5 ? 1 : 0);
+  // The conversion drops the fraction, and converting back is exact: below 2^53 every
+  // integer is a double, and from 2^53 on a double has no fraction. So both the fraction
+  // and its comparison with one half are exact.
+  uint64_t whole_units = static_cast<uint64_t>(scaled);
+  double fraction = scaled - static_cast<double>(whole_units);
+  uint64_t units = whole_units + (fraction >= 0.5 ? 1 : 0);
   uint64_t unit = kPowersOfTen[decimals];
   return ScaledDigits{units / unit, units % unit};
 }
@@ -119,7 +122,8 @@ class FieldText {
   FieldText(const Field& f, bool negative_value, std::string_view whole, std::string_view fraction)
       : f_(f), fraction_(fraction) {
     bool below_one = whole == "0";
-    bool is_zero = below_one && fraction.find_first_not_of('0') == std::string_view::npos;
+    bool is_zero = below_one && std::all_of(fraction.begin(), fraction.end(),
+                                            [](char digit) { return digit == '0'; });
     negative_ = negative_value && !is_zero;
     // Points into grouped_ when grouped: a FieldText is never copied.
     digits_ = f.commas ? GroupThousands(whole, grouped_) : whole;

@@ -232,15 +232,15 @@ PosixIo::~PosixIo() {
   RestoreTerminal();
 }
 
-void PosixIo::Write(std::string_view text) { pending_ += text; }
+void PosixIo::Write(std::string_view text) { pending_.Append(text); }
 
 void PosixIo::Flush() {
   int ignored = 0;
-  WriteAll(STDOUT_FILENO, pending_, &ignored);
-  pending_.clear();
+  WriteAll(STDOUT_FILENO, pending_.View(), &ignored);
+  pending_.Clear();
 }
 
-void PosixIo::ClearScreen() { pending_ += clear_screen_; }
+void PosixIo::ClearScreen() { pending_.Append(clear_screen_); }
 
 ReadStatus PosixIo::ReadLine(std::string* line) {
   Flush();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/io.h"
+#include "common/output_buffer.h"
 
 namespace kesta {
 
@@ -26,7 +27,7 @@ class PosixIo : public Io {
   void Flush();
 
  private:
-  std::string pending_;
+  OutputBuffer pending_;
   bool input_is_terminal_;
   // What clears the screen, chosen once: TERM does not change while the program runs.
   std::string_view clear_screen_;
