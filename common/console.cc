@@ -1,5 +1,7 @@
 #include "common/console.h"
 
+#include <algorithm>
+
 #include "common/input_parse.h"
 #include "common/picture_mask.h"
 #include "common/program_end.h"
@@ -48,7 +50,16 @@ void Console::WaitLine(std::string_view text) {
   Line(text);
 }
 
-void Console::Rule(int count, char c) { Line(std::string(count, c)); }
+void Console::Rule(int count, char c) {
+  // In pieces of a buffer on the stack: a screen draws many rules, and as strings each
+  // would be a heap block.
+  char piece[128];
+  std::fill_n(piece, sizeof piece, c);
+  for (int left = std::max(count, 0); left > 0; left -= static_cast<int>(sizeof piece)) {
+    io_.Write(std::string_view(piece, std::min(static_cast<size_t>(left), sizeof piece)));
+  }
+  Line();
+}
 
 std::string Console::ReadAnswer(std::string_view prompt) {
   Text(prompt);

@@ -149,6 +149,7 @@ TEST(ConsoleTest, ScreenOperations) {
   console.Lines({"one", "two"});
   console.BlankLines(2);
   console.Rule(5, '.');
+  console.Rule(300, '=');  // longer than a rule is drawn at once
   console.Clear();
   console.Clear();
   EXPECT_SCREEN_EQ(io.Screens(), (std::vector<std::string>{std::string(80, '-') +
@@ -159,7 +160,8 @@ TEST(ConsoleTest, ScreenOperations) {
                                                                "two\n"
                                                                "\n"
                                                                "\n"
-                                                               ".....\n",
+                                                               ".....\n" +
+                                                               std::string(300, '=') + "\n",
                                                            "", ""}));
 }
 
