@@ -243,11 +243,7 @@ void PosixIo::Flush() {
 void PosixIo::ClearScreen() { pending_.Append(clear_screen_); }
 
 ReadStatus PosixIo::ReadLine(std::string* line) {
-  // The screen goes out before the program waits for an answer. From a pipe or a file
-  // with the answer already waiting, nothing waits: the screen stays in the buffer until
-  // the answers run out, the buffer holds kFlushAt bytes, or the program hands over,
-  // prints or ends, so that answers piped ahead cost no write a screen.
-  if (input_is_terminal_ || pending_.View().size() >= kFlushAt || !AnswerWaiting()) Flush();
+  Flush();
   line->clear();
   bool any = false;
   // Never past the end of the line: the other program inherits standard input at the
@@ -279,14 +275,6 @@ ReadStatus PosixIo::ReadLine(std::string* line) {
     Write("\n");
   }
   return ReadStatus::kLine;
-}
-
-bool PosixIo::AnswerWaiting() {
-  int there = 0;
-  if (input_ready_ == 0 && ::ioctl(STDIN_FILENO, FIONREAD, &there) == 0 && there > 0) {
-    input_ready_ = static_cast<size_t>(there);
-  }
-  return input_ready_ > 0;
 }
 
 void PosixIo::WaitForKey() {

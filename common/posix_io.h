@@ -27,12 +27,6 @@ class PosixIo : public Io {
   void Flush();
 
  private:
-  // Screens kept back while answers wait are written out at this size at the latest.
-  static constexpr size_t kFlushAt = 32 * 1024;
-
-  // Whether input other than a terminal holds bytes to read now (input_ready_).
-  bool AnswerWaiting();
-
   OutputBuffer pending_;
   bool input_is_terminal_;
   // What clears the screen, chosen once: TERM does not change while the program runs.
