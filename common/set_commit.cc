@@ -76,11 +76,17 @@ bool RewritesInPlace(const Change& change) {
   return change.content && change.existed && change.old_size >= change.record_size;
 }
 
-// A save of one file in place: its new record over its first bytes. A write or sync that
-// fails puts the old record back, so that the failed save leaves the file as it was.
-void RewriteInPlace(const Directory& directory, Change& change, bool sync) {
+// A save of one file in place (RewritesInPlace): its new record over its first bytes. A
+// write or sync that fails puts the old record back, so that the failed save leaves the
+// file as it was. Returns false, having changed nothing, when the file has gone or shrunk
+// since it was checked.
+bool RewriteInPlace(const Directory& directory, Change& change, bool sync) {
   UniqueFd file = std::move(change.old);
-  if (!file.valid()) file = UniqueFd(directory.CreateStored(change.name));
+  if (!file.valid()) {
+    struct stat info;
+    file = UniqueFd(OpenStored(directory.PathOf(change.name), O_RDWR, &info));
+    if (!file.valid() || static_cast<size_t>(info.st_size) < change.record_size) return false;
+  }
   try {
     directory.WriteFile(file.get(), RecordOf(change), sync);
   } catch (...) {
@@ -92,6 +98,7 @@ void RewriteInPlace(const Directory& directory, Change& change, bool sync) {
   struct stat status;
   if (::fstat(file.get(), &status) == 0) change.written = status;
   if (!file.Close()) Fail(errno);
+  return true;
 }
 
 // A save of one file: its new record over the old one (RewritesInPlace), else its new
@@ -102,10 +109,7 @@ void ReplaceAlone(const Directory& directory, Change& change, bool sync) {
     if (sync) directory.Sync();
     return;
   }
-  if (RewritesInPlace(change)) {
-    RewriteInPlace(directory, change, sync);
-    return;
-  }
+  if (RewritesInPlace(change) && RewriteInPlace(directory, change, sync)) return;
   Uncommitted uncommitted(directory);
   std::string temporary = WriteTemporary(directory, change, sync, &uncommitted);
   directory.Rename(temporary, change.name);
