@@ -64,6 +64,14 @@ std::optional<struct stat> StatusOf(const Directory& directory, std::string_view
   return status;
 }
 
+// Ends a write over `file`: notes the file's status once written in `change` (when fstat
+// tells it), then closes the file.
+void NoteWrittenAndClose(UniqueFd& file, Change& change) {
+  struct stat status;
+  if (::fstat(file.get(), &status) == 0) change.written = status;
+  if (!file.Close()) Fail(errno);
+}
+
 // A disk writes a sector whole or not at all, even at a power cut (the smallest sector:
 // 512 bytes). Every record lies within the first sector of its file.
 constexpr size_t kSectorSize = 512;
@@ -95,9 +103,7 @@ bool RewriteInPlace(const Directory& directory, Change& change, bool sync) {
     }
     throw;
   }
-  struct stat status;
-  if (::fstat(file.get(), &status) == 0) change.written = status;
-  if (!file.Close()) Fail(errno);
+  NoteWrittenAndClose(file, change);
   return true;
 }
 
@@ -172,9 +178,7 @@ bool Apply(const Directory& directory, Change& change, bool sync) {
   UniqueFd file = std::move(change.old);
   if (!file.valid()) file = UniqueFd(directory.CreateStored(change.name));
   directory.WriteFile(file.get(), RecordOf(change), sync);
-  struct stat status;
-  if (::fstat(file.get(), &status) == 0) change.written = status;
-  if (!file.Close()) Fail(errno);
+  NoteWrittenAndClose(file, change);
   return !change.existed;
 }
 
