@@ -101,10 +101,10 @@ void RecoverCommit(const Directory& directory) {
     directory.Sync();  // the save is whole on disk before its record goes
   }
   if (found.present) directory.Delete(kCommitRecordFile);
-  // Listed again: finishing the record has renamed some of them.
-  if (std::optional<Leftovers> after = ListLeftovers(directory)) {
-    DeleteTemporaryFiles(directory, after->temporary_files);
-  }
+  // Finishing a record writes only stored files, so the first listing still names every
+  // temporary file (listed again only when it could not be had).
+  std::optional<Leftovers> leftovers = before ? before : ListLeftovers(directory);
+  if (leftovers) DeleteTemporaryFiles(directory, leftovers->temporary_files);
 }
 
 }  // namespace kesta::file_ops
