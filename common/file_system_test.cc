@@ -313,6 +313,12 @@ Bytes WithTail(Bytes record, Bytes tail) {
   return record;
 }
 
+// The save of `writes` with `durability`.
+std::function<void(PosixFileSystem&)> Writing(std::vector<FileRecord> writes,
+                                              Durability durability) {
+  return [writes, durability](PosixFileSystem& files) { files.WriteRecords(writes, durability); };
+}
+
 std::vector<SetSave> SetSaves() {
   // An old set with tails beyond some records, a file still missing and one unchanged.
   Snapshot saved = {{"OPNS.CTR", WithTail(Bytes(27, 0x01), {'T', 'A', 'I', 'L'})},
@@ -326,34 +332,24 @@ std::vector<SetSave> SetSaves() {
                      {"DISI.DAT", Bytes(44, 0x99)}};
   return {
       {"saved files with the control record", saved,
-       [](PosixFileSystem& files) {
-         std::vector<FileRecord> writes = {{"DISA.DAT", Bytes(110, 0xA1)},
-                                           {"DISB.DAT", Bytes(40, 0xB2)},
-                                           {"DISC.DAT", Bytes(40, 0xC3)},
-                                           {"DISD.DAT", Bytes(44, 0x44)},
-                                           {"OPNS.CTR", Bytes(27, 0x02)}};
-         files.WriteRecords(writes, Durability::kSynced);
-       }},
+       Writing({{"DISA.DAT", Bytes(110, 0xA1)},
+                {"DISB.DAT", Bytes(40, 0xB2)},
+                {"DISC.DAT", Bytes(40, 0xC3)},
+                {"DISD.DAT", Bytes(44, 0x44)},
+                {"OPNS.CTR", Bytes(27, 0x02)}},
+               Durability::kSynced)},
       {"hand-over files with the control record", handed,
-       [](PosixFileSystem& files) {
-         std::vector<FileRecord> writes = {{"DISF.DAT", Bytes(110, 0xF1)},
-                                           {"DISG.DAT", Bytes(40, 0xF2)},
-                                           {"DISH.DAT", Bytes(40, 0xF3)},
-                                           {"DISI.DAT", Bytes(44, 0xF4)},
-                                           {"OPNS.CTR", Bytes(27, 0x03)}};
-         files.WriteRecords(writes, Durability::kUnsynced);
-       }},
+       Writing({{"DISF.DAT", Bytes(110, 0xF1)},
+                {"DISG.DAT", Bytes(40, 0xF2)},
+                {"DISH.DAT", Bytes(40, 0xF3)},
+                {"DISI.DAT", Bytes(44, 0xF4)},
+                {"OPNS.CTR", Bytes(27, 0x03)}},
+               Durability::kUnsynced)},
       {"control record alone, over a record as long", saved,
-       [](PosixFileSystem& files) {
-         std::vector<FileRecord> writes = {{"OPNS.CTR", Bytes(27, 0x04)}};
-         files.WriteRecords(writes, Durability::kSynced);
-       }},
+       Writing({{"OPNS.CTR", Bytes(27, 0x04)}}, Durability::kSynced)},
       {"control record alone, over a shorter file",
        {{"OPNS.CTR", {}}},
-       [](PosixFileSystem& files) {
-         std::vector<FileRecord> writes = {{"OPNS.CTR", Bytes(27, 0x05)}};
-         files.WriteRecords(writes, Durability::kSynced);
-       }},
+       Writing({{"OPNS.CTR", Bytes(27, 0x05)}}, Durability::kSynced)},
       {"deletion of the data files", saved,
        [](PosixFileSystem& files) {
          const std::vector<std::string> names = {"DISA.DAT", "DISB.DAT", "DISC.DAT", "DISD.DAT"};
