@@ -89,4 +89,15 @@ module::AnalysisData StoredData(const e2e::WorkDir& dir, module::FileSet set) {
   return data;
 }
 
+module::AnalysisData SmallAnalysis() {
+  module::AnalysisData data;
+  for (module::Situation* s : {&data.current, &data.proposed}) {
+    s->j1 = 2500;
+    s->j2 = 500;
+    s->f1 = 8;
+    s->f2 = 25;
+  }
+  return data;
+}
+
 }  // namespace kesta::faults

@@ -81,6 +81,10 @@ class SmallDisk {
 void StoreData(const e2e::WorkDir& dir, module::FileSet set, const module::AnalysisData& data);
 module::AnalysisData StoredData(const e2e::WorkDir& dir, module::FileSet set);
 
+// A small saved analysis, the same in both situations: a desired income of 2,500 a
+// month, 500 of personal insurance, 8 % return and a 25 % tax bracket.
+module::AnalysisData SmallAnalysis();
+
 }  // namespace kesta::faults
 
 #endif  // KESTA_TESTS_FAULT_SUPPORT_H_

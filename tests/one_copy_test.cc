@@ -30,7 +30,6 @@ using e2e::kModuleOptionsPrompt;
 using e2e::RunOptions;
 using e2e::RunResult;
 using e2e::WorkDir;
-using module::AnalysisData;
 using module::FileSet;
 using pty::Terminal;
 
@@ -43,14 +42,7 @@ void StoreRegularSession(const WorkDir& dir) {
   record.run_mode = kRegularMode;
   record.resume_code = 3;
   StoreRecord(dir, record);
-  AnalysisData data;
-  for (module::Situation* s : {&data.current, &data.proposed}) {
-    s->j1 = 2500;
-    s->j2 = 500;
-    s->f1 = 8;
-    s->f2 = 25;
-  }
-  StoreData(dir, FileSet::kSaved, data);
+  StoreData(dir, FileSet::kSaved, SmallAnalysis());
 }
 
 // Whether some process holds an flock on `dir` (as /proc/locks lists it).

@@ -59,17 +59,6 @@ LineMode LineModeOf(const Terminal& terminal) {
   return {mode.c_iflag, mode.c_oflag, mode.c_lflag};
 }
 
-AnalysisData SavedData() {
-  AnalysisData data;
-  for (module::Situation* s : {&data.current, &data.proposed}) {
-    s->j1 = 2500;
-    s->j2 = 500;
-    s->f1 = 8;
-    s->f2 = 25;
-  }
-  return data;
-}
-
 pty::TerminalOptions In(const WorkDir& dir) {
   pty::TerminalOptions options;
   options.directory = dir.path();
@@ -112,7 +101,7 @@ TEST(TerminalBreakTest, BreakAtAPromptStoresNothingAndRestoresTheTerminal) {
     SCOPED_TRACE(c.name);
     WorkDir dir;
     StoreRecord(dir, c.record);
-    if (c.module) StoreData(dir, FileSet::kSaved, SavedData());
+    if (c.module) StoreData(dir, FileSet::kSaved, SmallAnalysis());
     const auto before = dir.Snapshot();
     Terminal terminal(c.module ? e2e::ModuleProgram() : e2e::MainProgram(), In(dir));
     ASSERT_TRUE(terminal.WaitFor("-----")) << terminal.output();
@@ -149,7 +138,7 @@ TEST(TerminalBreakTest, BreakDuringTheKeyWaitKeepsTheStatusOfTheCause) {
     SCOPED_TRACE(c.name);
     WorkDir dir;
     StoreRecord(dir, SessionRecord(kRegularMode, kCurrentMode));
-    StoreData(dir, FileSet::kSaved, SavedData());
+    StoreData(dir, FileSet::kSaved, SmallAnalysis());
     std::string program = e2e::ModuleProgram();
     if (c.fatal) {
       program = dir.PathOf("TAVORINM");
@@ -217,7 +206,7 @@ TEST(TerminalScreenTest, ModuleScreenFitsTheTerminal) {
     SCOPED_TRACE(c.name);
     WorkDir dir;
     StoreRecord(dir, c.record);
-    StoreData(dir, FileSet::kSaved, SavedData());
+    StoreData(dir, FileSet::kSaved, SmallAnalysis());
     Terminal terminal(e2e::ModuleProgram(), In(dir));
     ASSERT_TRUE(terminal.WaitFor(kModuleOptionsPrompt)) << terminal.output();
     std::vector<std::string> rows;
@@ -242,7 +231,7 @@ class TerminalPrinterTest : public ::testing::Test {
  protected:
   void SetUp() override {
     StoreRecord(dir_, SessionRecord(kRegularMode, kCurrentVersusProposedMode));
-    StoreData(dir_, FileSet::kSaved, SavedData());
+    StoreData(dir_, FileSet::kSaved, SmallAnalysis());
     before_ = dir_.Snapshot();
     ASSERT_EQ(::mkfifo(fifo_.c_str(), 0666), 0);
   }
